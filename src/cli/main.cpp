@@ -1,0 +1,98 @@
+// ornisflex-batch: the label engine without widgets, for scripts and CI.
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "cli/BatchCommand.h"
+#include "core/Fonts.h"
+
+namespace ornis::cli {
+
+std::vector<BatchCommand>& BatchCommands() {
+  static std::vector<BatchCommand> commands;
+  return commands;
+}
+
+QTextStream& Out() {
+  static QTextStream s(stdout);
+  return s;
+}
+
+QTextStream& Err() {
+  static QTextStream s(stderr);
+  return s;
+}
+
+namespace {
+
+void PrintUsage(QTextStream& s) {
+  s << "Usage: ornisflex-batch COMMAND [OPTIONS]\n"
+    << "       ornisflex-batch --version | --help\n"
+    << "       ornisflex-batch help COMMAND\n\n"
+    << "Print label designs and render barcodes without the graphical program.\n\n"
+    << "Commands:\n";
+  auto commands = BatchCommands();
+  std::sort(commands.begin(), commands.end(),
+            [](const BatchCommand& a, const BatchCommand& b) { return a.name < b.name; });
+  if (commands.empty()) s << "  (none)\n";
+  for (const auto& c : commands) s << "  " << c.synopsis << "\n";
+  s.flush();
+}
+
+const BatchCommand* Find(const QString& name) {
+  for (const auto& c : BatchCommands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace ornis::cli
+
+int main(int argc, char** argv) {
+  using namespace ornis::cli;
+  // Fonts and pictures need a GUI application, but never a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("ornisflex-batch"));
+  QGuiApplication::setApplicationVersion(QStringLiteral(ORNIS_VERSION_STRING));
+  ornis::InstallFontSubstitutions();
+
+  QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    PrintUsage(Err());
+    return kExitUsage;
+  }
+  const QString first = args.takeFirst();
+  if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
+    Out() << "ornisflex-batch " << ORNIS_VERSION_STRING << "\n";
+    Out().flush();
+    return kExitOk;
+  }
+  if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+    PrintUsage(Out());
+    return kExitOk;
+  }
+  if (first == QLatin1String("help")) {
+    if (args.isEmpty()) {
+      PrintUsage(Out());
+      return kExitOk;
+    }
+    if (const BatchCommand* c = Find(args.first())) {
+      Out() << c->help << "\n";
+      Out().flush();
+      return kExitOk;
+    }
+    Err() << "ornisflex-batch: unknown command '" << args.first() << "'\n";
+    Err().flush();
+    return kExitUsage;
+  }
+  const BatchCommand* command = Find(first);
+  if (!command) {
+    Err() << "ornisflex-batch: unknown command '" << first << "' (see --help)\n";
+    Err().flush();
+    return kExitUsage;
+  }
+  const int rc = command->run(args);
+  Out().flush();
+  Err().flush();
+  return rc;
+}

@@ -1,0 +1,17 @@
+#include "TestSupport.h"
+
+#include <QDir>
+
+namespace ornis::test {
+
+QString SharedFixture(const QString& relative) {
+  return QDir(QStringLiteral(ORNIS_SHARED_DIR "/fixtures")).filePath(relative);
+}
+
+QString LocalFixture(const QString& relative) {
+  return QDir(QStringLiteral(ORNIS_SOURCE_DIR "/tests/fixtures")).filePath(relative);
+}
+
+QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
+
+}  // namespace ornis::test
