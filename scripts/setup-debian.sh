@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6opengl6-dev libgl-dev
   libjpeg62-turbo-dev mdbtools-dev libfreexl-dev pxlib-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzxing-dev zbar-tools poppler-utils libzint-dev
+  libzxing-dev zbar-tools poppler-utils libzint-dev libwmf-bin emf2svg
   fonts-wqy-zenhei fonts-liberation2
   xvfb xauth sqlite3
 )
