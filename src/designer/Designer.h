@@ -1,0 +1,235 @@
+#pragma once
+// The design surface model: one label laid out at a zoom. It owns the
+// design objects, their groups, the selection and grab handles, the sheet
+// (label outline) and the Modified flag, converts millimetres to pixels at
+// its zoom and scroll position, and reports back through signals. The
+// widget TdzDesignerView paints it and forwards input to it.
+#include <QObject>
+#include <QPainter>
+#include <QRegion>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "objects/Graphic.h"
+#include "objects/Surface.h"
+#include "sheets/Sheet.h"
+#include "sheets/SheetInfo.h"
+
+namespace ornis {
+
+// A selected item: one object, or a group (groupId != 0).
+struct TSelItem {
+  ObjectId objectId = 0;
+  int groupId = 0;
+  bool IsGroup() const { return groupId != 0; }
+  bool operator==(const TSelItem&) const = default;
+};
+
+// A group of the design; members name it through their GroupId, nested
+// groups through ParentId.
+struct TGroupInfo {
+  int Id = 0;
+  int ParentId = 0;
+};
+
+enum TCHShowMode : std::uint8_t { smActive, smInActive, smGrayed, smInvisible };
+
+// The eight grab handles of one selected item.
+struct TGrabHandles {
+  TSelItem item;
+  QRect bounds;  // the item's pixel bounds (a group's: the union of its members)
+  TCHShowMode ShowMode = smActive;
+  // Centre of handle 1..8: 1 top-left, 2 top, 3 top-right, 4 left, 5 right,
+  // 6 bottom-left, 7 bottom, 8 bottom-right.
+  QPoint Centre(int handle) const;
+  // The 7 x 7 pixel square of a handle.
+  QRect HandleRect(int handle) const;
+  // The handle under a point, 0 for none.
+  int HandleAt(const QPoint& p) const;
+};
+
+class TdzDesigner : public QObject, public TDZSurface {
+  Q_OBJECT
+
+ public:
+  static constexpr TColor kBackgroundColor = 0x00999999;
+  static constexpr int kWheelStep = 20;
+
+  explicit TdzDesigner(QObject* parent = nullptr);
+  ~TdzDesigner() override;
+
+  // TDZSurface
+  int Zoom() const override { return zoom_; }
+  TRulerUnit RulerUnit() const override { return rulerUnit_; }
+  int HorzScrollPos() const override { return scrollX_; }
+  int VertScrollPos() const override { return scrollY_; }
+  const TDZSheet& Sheet() const override { return sheet_; }
+  const TdzSheetInfo& SheetInfo() const override { return sheetInfo_; }
+  QRegion LabelRegion() const override { return labelRegion_; }
+  bool IsReadingObjects() const override { return readingObjects_; }
+  void SetModified(bool value) override;
+  void UpdateHandles(TDZGraphic* object) override;
+  void InvalidateRect(const QRect& rect) override;
+  void ToggleFeedback(TDZGraphic* object, const QRect& rect) override;
+
+  TDZSheet& Sheet() { return sheet_; }
+  TdzSheetInfo& MutableSheetInfo() { return sheetInfo_; }
+  void SetSheetInfo(const TdzSheetInfo& info) { sheetInfo_ = info; }
+
+  // Properties.
+  void SetZoom(int value);
+  void SetRulerUnit(TRulerUnit unit);
+  bool ShowRuler() const { return showRuler_; }
+  void SetShowRuler(bool value);
+  bool ShowSheet() const { return showSheet_; }
+  void SetShowSheet(bool value);
+  // Stored only: the surface draws no grid and does not snap.
+  int GridStepX = 2, GridStepY = 2;
+  bool ShowGrid = true, SnapToGrid = true;
+  TObjectType DrawObjectType() const { return drawObjectType_; }
+  void SetDrawObjectType(TObjectType kind) { drawObjectType_ = kind; }
+  bool SingleDrawMode() const { return singleDrawMode_; }
+  void SetSingleDrawMode(bool v) { singleDrawMode_ = v; }
+  bool Modified() const { return modified_; }
+  bool Landscape() const { return landscape_; }
+  bool TextEditing() const { return textEditing_; }
+  void SetTextEditing(bool v) { textEditing_ = v; }
+  void SetReadingObjects(bool v) { readingObjects_ = v; }
+
+  // Settings given by the main window.
+  Extended LabelOutlineWidth = 0.1L;
+  TColor LabelOutlineColor = 12632256;
+  Extended PrinterLeftMargin = 0, PrinterTopMargin = 0;
+  int MaxUndoLevel = 100;
+  QString ClipArtFolder, TempFolder;
+
+  // A design is open exactly while the sheet is visible.
+  bool DesignOpen() const { return sheet_.Visible(); }
+
+  // Label size from the product description, millimetres.
+  Extended LabelWidth() const { return sheetInfo_.LabelWidth(); }
+  Extended LabelHeight() const { return sheetInfo_.LabelHeight(); }
+  void SetOrientation(bool landscape);
+  // Loads a product: copies its description, resets the start label, sets
+  // the label's shape and colour, shows it and orients it.
+  void ApplyProduct(const TdzSheetInfo& product, bool landscape, const QString& company,
+                    const QString& type);
+  // A product that cannot be found: hides the sheet and clears the names.
+  void ClearProduct();
+
+  // Surface conversion: 0 for a length not greater than 0.
+  int px(Extended mm) const;
+  Extended PixelsToMillimetres(int px) const;
+  // The label face: (-hscroll, -vscroll, px(W) + 3, px(H) + 3).
+  QRect PaintBoxRect() const;
+  void UpdateSheetBounds();
+  void UpdateLabelRegion();
+
+  // Scrolling. The view reports its viewport size; the range covers the
+  // label and every object.
+  void SetViewportSize(const QSize& size);
+  QSize ViewportSize() const { return viewport_; }
+  QSize ContentSize() const;
+  void SetScrollPos(int x, int y);
+  // The mouse wheel: 20 pixels a notch, down increases the position.
+  void WheelScroll(int notchesDown);
+
+  // Objects, in child (stacking) order: the last is in front.
+  const std::vector<std::unique_ptr<TDZGraphic>>& Objects() const { return objects_; }
+  int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  TDZGraphic* ObjectById(ObjectId id) const;
+  TDZGraphic* CreateObject(TObjectType kind);
+  TDZGraphic* CreateObjectInRect(TObjectType kind, const QRect& rect);
+  // Takes ownership of an object made elsewhere (the file reader).
+  TDZGraphic* AdoptObject(std::unique_ptr<TDZGraphic> object);
+  void CloseDesign();
+  void DeleteAllObjects();
+  void DeleteSelection();
+  TDZGraphic* FindObjectAt(int x, int y) const;
+
+  // Groups.
+  const std::vector<TGroupInfo>& Groups() const { return groups_; }
+  int GroupCounter() const { return groupCounter_; }
+  int NewGroupId() { return ++groupCounter_; }
+  void AddGroup(const TGroupInfo& g) { groups_.push_back(g); }
+  int OutermostGroup(int groupId) const;
+  // True when the group is the ancestor or nested in it at any depth.
+  bool GroupIsWithin(int groupId, int ancestor) const;
+  QRect GroupBoundsRect(int groupId) const;
+  // The objects of a group and of its nested groups.
+  std::vector<TDZGraphic*> GroupMembers(int groupId) const;
+
+  // Selection.
+  const std::vector<TSelItem>& Selection() const { return selection_; }
+  const std::vector<TGrabHandles>& Handles() const { return handles_; }
+  int SelectionCount() const { return static_cast<int>(selection_.size()); }
+  TSelItem ItemOf(const TDZGraphic* object) const;
+  QRect ItemBounds(const TSelItem& item) const;
+  bool IsSelected(const TDZGraphic* object) const;
+  bool PointInSelection(int x, int y) const;
+  void Select(TDZGraphic* object);
+  void Select(const TSelItem& item);
+  void Unselect(TDZGraphic* object);
+  void Unselect(const TSelItem& item);
+  void ClearSelection();
+  void SelectAll();
+  void SelectInRect(const QRect& rect, bool partial);
+  std::vector<TDZGraphic*> ExpandSelection() const;
+  void UpdateAllHandles();
+
+  // Drag outlines shown now (object, rectangle), painted as an overlay.
+  struct Feedback {
+    ObjectId objectId;
+    QRect rect;
+  };
+  const std::vector<Feedback>& FeedbackOutlines() const { return feedback_; }
+
+  // Painting in surface client pixels (background, label, objects, outlines, handles).
+  void Paint(QPainter& painter, const QRect& dirty) const;
+  void PaintSheet(QPainter& painter) const;
+
+ signals:
+  void AfterDrawObjectTypeChange(ornis::TObjectType kind);
+  void AfterLoadFromFile();
+  void AfterFirstPagePrint();
+  void AfterLastPagePrint();
+  void AfterSelectedChange(int count);
+  void AfterUndoInfoChange(int count);
+  void ChangeClipboard();
+  void ChangeModified();
+  void OnKeyDown(int key, Qt::KeyboardModifiers shift);
+  void SetRulerPosition(ornis::Extended x, ornis::Extended y);
+  // For the view: an area to paint again, and a change of the content size.
+  void RepaintRequested(const QRect& rect);
+  void GeometryChanged();
+
+ private:
+  void RefreshAllBounds();
+  void RemoveHandlesOf(const TSelItem& item);
+
+  std::vector<std::unique_ptr<TDZGraphic>> objects_;
+  std::vector<TGroupInfo> groups_;
+  int groupCounter_ = 0;
+  std::vector<TSelItem> selection_;
+  std::vector<TGrabHandles> handles_;
+  std::vector<Feedback> feedback_;
+
+  int zoom_ = 100;
+  TRulerUnit rulerUnit_ = ruMM;
+  bool showRuler_ = true;
+  bool showSheet_ = false;
+  TObjectType drawObjectType_ = otNone;
+  bool singleDrawMode_ = true;
+  bool modified_ = false;
+  bool landscape_ = false;
+  bool textEditing_ = false;
+  bool readingObjects_ = false;
+  TDZSheet sheet_;
+  TdzSheetInfo sheetInfo_;
+  QRegion labelRegion_;
+  int scrollX_ = 0, scrollY_ = 0;
+  QSize viewport_{400, 250};
+};
+
+}  // namespace ornis

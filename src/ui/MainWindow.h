@@ -1,0 +1,107 @@
+#pragma once
+// The main window: the design surface with its menus, toolbars and status
+// line; settings are read at start and written on close.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/AppSettings.h"
+#include "core/Folders.h"
+#include "core/RecentList.h"
+#include "objects/ObjectType.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace ornis {
+
+class SettingsStore;
+class TdzDesigner;
+class TdzDesignerView;
+
+class TfmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // homeFolder empty: the program's own folder. commandLineFile: the first
+  // parameter of the command line, if any.
+  explicit TfmMain(const QString& commandLineFile = QString(), const QString& homeFolder = QString(),
+                   QWidget* parent = nullptr);
+  ~TfmMain() override;
+
+  TdzDesigner* Designer() const { return designer_; }
+  TdzDesignerView* DesignerView() const { return view_; }
+  const AppSettings& Settings() const { return settings_; }
+  const Folders& ProgramFolders() const { return folders_; }
+  RecentLists& Recent() { return recent_; }
+
+  QString CurrentFileName;
+  bool OpenAtStart = false;
+  bool ShowWizardAtStart = true;
+  int WizardTypeCode = -1;
+  bool PreviewFirstPageOnly = true;
+  bool PrintCutLines = false;
+
+  // The design file reader and writer are plugged in here; each returns
+  // false on failure after telling the user.
+  std::function<bool(TdzDesigner&, const QString&)> LoadDesign;
+  std::function<bool(TdzDesigner&, const QString&)> SaveDesign;
+
+  // Commands.
+  void FileNew();
+  bool FileSave();    // false when the design was not saved
+  bool FileSaveAs();  // false when cancelled or failed
+  void FileClose();
+  bool OpenDesignFile(const QString& fileName);
+  void ShowOptions();
+  // Applies the options dialog's values: writes them, gives them to the
+  // designer, resolves the document folders again.
+  void ApplyOptions(const AppSettings& values);
+  void ZoomIn();
+  void ZoomOut();
+  void SetZoomEntry(int percent);
+  void UpdateCaption();
+
+  QAction* Action(const QString& name) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenusAndToolbars();
+  void ReadSettings();
+  void ResolveDocumentFolders();
+  void ApplyViewToggle(int tag);
+  void UpdateFileCommands();
+  void UpdateZoomCommands();
+  void FirstShow();
+  bool IsUnsaved() const;
+  QAction* AddAction(const QString& name, const QString& text, const std::function<void()>& handler,
+                     const QKeySequence& key = QKeySequence());
+
+  std::unique_ptr<SettingsStore> store_;
+  AppSettings settings_;
+  Folders folders_;
+  RecentLists recent_;
+  TdzDesigner* designer_;
+  TdzDesignerView* view_;
+  std::map<QString, QAction*> actions_;
+  QActionGroup* tools_ = nullptr;
+  QToolBar* basicToolbar_ = nullptr;
+  QToolBar* fontToolbar_ = nullptr;
+  QToolBar* drawingToolbar_ = nullptr;
+  QLabel* pane1_ = nullptr;
+  QLabel* pane2_ = nullptr;
+  QLabel* pane3_ = nullptr;
+  bool firstShowDone_ = false;
+};
+
+}  // namespace ornis
