@@ -1,0 +1,478 @@
+#include "data/DataConnection.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include "data/DataError.h"
+#include "data/Values.h"
+
+namespace ornis {
+
+namespace {
+
+QString ErrorText(const QSqlError& e) {
+  const QString db = e.databaseText().trimmed();
+  return db.isEmpty() ? e.text().trimmed() : db;
+}
+
+QString NewConnectionName(const QString& base) {
+  static QAtomicInt counter;
+  return QStringLiteral("ornis-%1-%2").arg(base).arg(counter.fetchAndAddRelaxed(1));
+}
+
+// Removes a Qt connection that is not (or no longer) in use.
+void Drop(const QString& connectionName) {
+  {
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (db.isOpen()) db.close();
+  }
+  QSqlDatabase::removeDatabase(connectionName);
+}
+
+}  // namespace
+
+DataConnection::DataConnection(const QString& name, QObject* parent)
+    : QObject(parent), name_(name), dialect_(std::make_unique<SqliteDialect>()) {}
+
+DataConnection::~DataConnection() { Close(); }
+
+void DataConnection::Open(const QString& path, bool readOnly) {
+  const QFileInfo fi(path);
+  if (!fi.isFile()) throw DataError(QStringLiteral("'%1' does not exist.").arg(path));
+  const DataSourceSpec spec = DataSourceFor(path);
+  if (spec.kind == DataFileKind::None)
+    throw DataError(QStringLiteral("'%1' is not a kind of file that can be opened.").arg(path));
+
+  if (spec.kind == DataFileKind::Sqlite) {
+    const QString cname = OpenSqlite(fi.absoluteFilePath(), readOnly ? QStringLiteral("ro") : QStringLiteral("rw"), readOnly);
+    Adopt(cname, fi.absoluteFilePath(), spec.kind, readOnly, nullptr);
+    return;
+  }
+  const QString cname = NewConnectionName(name_);
+  std::unique_ptr<TableSource> source;
+  try {
+    source = CreateTableSource(spec);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), cname);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open()) throw DataError(ErrorText(db.lastError()));
+    dialect_->PrepareConnection(db, true);
+  } catch (...) {
+    Drop(cname);
+    throw;
+  }
+  Adopt(cname, fi.absoluteFilePath(), spec.kind, true, std::move(source));
+}
+
+void DataConnection::CreateNew(const QString& path) {
+  const QFileInfo fi(path);
+  if (fi.exists()) throw DataError(QStringLiteral("'%1' already exists.").arg(path));
+  const QString cname = OpenSqlite(fi.absoluteFilePath(), QStringLiteral("rwc"), false);
+  Adopt(cname, fi.absoluteFilePath(), DataFileKind::Sqlite, false, nullptr);
+}
+
+QString DataConnection::OpenSqlite(const QString& path, const QString& mode, bool readOnly) {
+  const QString cname = NewConnectionName(name_);
+  try {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), cname);
+    // The URI form with an explicit mode never creates a missing file
+    // unless asked to ("rwc").
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=") + mode);
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")
+                                  : QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!db.open()) throw DataError(QStringLiteral("'%1': %2").arg(path, ErrorText(db.lastError())));
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")))
+      throw DataError(QStringLiteral("'%1': %2").arg(path, ErrorText(probe.lastError())));
+    probe.finish();
+    dialect_->PrepareConnection(db, readOnly);
+  } catch (...) {
+    Drop(cname);
+    throw;
+  }
+  return cname;
+}
+
+void DataConnection::WriteFileMarks(qint32 applicationId, int version) {
+  RequireWritable();
+  QSqlDatabase db = Database();
+  dialect_->WriteFileMarks(db, applicationId, version);
+}
+
+QPair<qint32, int> DataConnection::FileMarks() const { return dialect_->ReadFileMarks(Database()); }
+
+void DataConnection::Adopt(const QString& connectionName, const QString& path, DataFileKind kind,
+                           bool readOnly, std::unique_ptr<TableSource> source) {
+  Close();
+  connectionName_ = connectionName;
+  path_ = path;
+  kind_ = kind;
+  readOnly_ = readOnly;
+  source_ = std::move(source);
+  connected_ = true;
+  emit Opened();
+}
+
+void DataConnection::Close() {
+  if (!connected_) return;
+  emit AboutToClose();
+  connected_ = false;
+  Drop(connectionName_);
+  connectionName_.clear();
+  path_.clear();
+  kind_ = DataFileKind::None;
+  readOnly_ = false;
+  source_.reset();
+  materialized_.clear();
+  tableCache_.reset();
+  columnCache_.clear();
+  transactionDepth_ = 0;
+}
+
+QSqlDatabase DataConnection::Database() const {
+  if (!connected_) throw DataError(QStringLiteral("The connection '%1' is closed.").arg(name_));
+  return QSqlDatabase::database(connectionName_, false);
+}
+
+QStringList DataConnection::TableNames() const {
+  if (!connected_) throw DataError(QStringLiteral("The connection '%1' is closed.").arg(name_));
+  if (!tableCache_) tableCache_ = source_ ? source_->TableNames() : dialect_->ReadTableNames(Database());
+  return *tableCache_;
+}
+
+std::optional<QString> DataConnection::FindTable(const QString& name) const {
+  for (const QString& t : TableNames())
+    if (t.compare(name, Qt::CaseInsensitive) == 0) return t;
+  return std::nullopt;
+}
+
+QString DataConnection::ResolveTable(const QString& name) const {
+  if (auto t = FindTable(name)) return *t;
+  throw DataError(QStringLiteral("The table '%1' does not exist.").arg(name));
+}
+
+QList<ColumnInfo> DataConnection::Columns(const QString& table) const {
+  const QString real = ResolveTable(table);
+  const QString key = real.toLower();
+  auto it = columnCache_.constFind(key);
+  if (it != columnCache_.constEnd()) return *it;
+  QList<ColumnInfo> cols = source_ ? source_->Columns(real) : dialect_->ReadColumns(Database(), real);
+  columnCache_.insert(key, cols);
+  return cols;
+}
+
+std::optional<QString> DataConnection::FindColumn(const QString& table, const QString& column) const {
+  for (const ColumnInfo& c : Columns(table))
+    if (c.name.compare(column, Qt::CaseInsensitive) == 0) return c.name;
+  return std::nullopt;
+}
+
+QString DataConnection::ResolveColumn(const QString& table, const QString& column) const {
+  if (auto c = FindColumn(table, column)) return *c;
+  throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(column, table));
+}
+
+void DataConnection::RequireWritable() const {
+  if (!connected_) throw DataError(QStringLiteral("The connection '%1' is closed.").arg(name_));
+  if (readOnly_) throw DataError(QStringLiteral("'%1' is open for reading only.").arg(path_));
+}
+
+void DataConnection::RunStatement(const QString& sql, const QVariantList& params, int* rowsAffected,
+                                  qint64* insertId) {
+  QSqlQuery q(Database());
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) throw DataError(ErrorText(q.lastError()));
+  for (const QVariant& p : params) q.addBindValue(p);
+  if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  if (rowsAffected) *rowsAffected = q.numRowsAffected();
+  if (insertId) *insertId = q.lastInsertId().toLongLong();
+}
+
+void DataConnection::InvalidateSchema(const QString& table) {
+  tableCache_.reset();
+  columnCache_.remove(table.toLower());
+  emit SchemaChanged(table);
+}
+
+void DataConnection::Transaction(const std::function<void()>& work) {
+  QSqlDatabase db = Database();
+  const bool outer = transactionDepth_ == 0;
+  if (outer && !db.transaction()) throw DataError(ErrorText(db.lastError()));
+  ++transactionDepth_;
+  try {
+    work();
+  } catch (...) {
+    --transactionDepth_;
+    if (outer) {
+      db.rollback();
+      tableCache_.reset();
+      columnCache_.clear();
+    }
+    throw;
+  }
+  --transactionDepth_;
+  if (outer && !db.commit()) {
+    const QString err = ErrorText(db.lastError());
+    db.rollback();
+    throw DataError(err);
+  }
+}
+
+void DataConnection::ExecuteSql(const QString& statement) {
+  RequireWritable();
+  Execute(ParseJetStatement(statement));
+}
+
+void DataConnection::Execute(const JetCommand& cmd) {
+  RequireWritable();
+  switch (cmd.kind) {
+    case JetCommand::Kind::CreateTable: {
+      if (FindTable(cmd.table)) throw DataError(QStringLiteral("The table '%1' already exists.").arg(cmd.table));
+      QList<ColumnDef> cols = cmd.columns;
+      for (ColumnDef& c : cols) {
+        if (c.referencesTable.isEmpty()) continue;
+        if (c.referencesTable.compare(cmd.table, Qt::CaseInsensitive) == 0) {
+          c.referencesTable = cmd.table;
+          continue;
+        }
+        c.referencesTable = ResolveTable(c.referencesTable);
+        if (!c.referencesColumn.isEmpty()) c.referencesColumn = ResolveColumn(c.referencesTable, c.referencesColumn);
+      }
+      const QStringList sql = dialect_->CreateTable(cmd.table, cols);
+      Transaction([&] {
+        for (const QString& s : sql) RunStatement(s);
+      });
+      InvalidateSchema(cmd.table);
+      break;
+    }
+    case JetCommand::Kind::CreateIndex: {
+      IndexDef idx = cmd.index;
+      idx.table = ResolveTable(idx.table);
+      for (QString& c : idx.columns) c = ResolveColumn(idx.table, c);
+      RunStatement(dialect_->CreateIndex(idx));
+      break;
+    }
+    case JetCommand::Kind::AddColumns: {
+      const QString table = ResolveTable(cmd.table);
+      QStringList sql;
+      for (const ColumnDef& c : cmd.columns) sql << dialect_->AddColumn(table, c);
+      Transaction([&] {
+        for (const QString& s : sql) RunStatement(s);
+      });
+      InvalidateSchema(table);
+      break;
+    }
+    case JetCommand::Kind::DropColumns: {
+      const QString table = ResolveTable(cmd.table);
+      QStringList sql;
+      for (const QString& c : cmd.names) sql << dialect_->DropColumn(table, ResolveColumn(table, c));
+      Transaction([&] {
+        for (const QString& s : sql) RunStatement(s);
+      });
+      InvalidateSchema(table);
+      break;
+    }
+    case JetCommand::Kind::DropTable: {
+      const QString table = ResolveTable(cmd.table);
+      RunStatement(dialect_->DropTable(table));
+      InvalidateSchema(table);
+      break;
+    }
+    case JetCommand::Kind::DropIndex: {
+      CheckObjectName(cmd.index.name);
+      RunStatement(dialect_->DropIndex(cmd.index.name, ResolveTable(cmd.index.table)));
+      break;
+    }
+  }
+}
+
+void DataConnection::CreateTable(const QString& table, const QList<ColumnDef>& columns) {
+  JetCommand c;
+  c.kind = JetCommand::Kind::CreateTable;
+  c.table = table;
+  c.columns = columns;
+  Execute(c);
+}
+
+void DataConnection::CreateIndex(const IndexDef& index) {
+  JetCommand c;
+  c.kind = JetCommand::Kind::CreateIndex;
+  c.table = index.table;
+  c.index = index;
+  Execute(c);
+}
+
+void DataConnection::AddColumns(const QString& table, const QList<ColumnDef>& columns) {
+  if (columns.isEmpty()) return;
+  JetCommand c;
+  c.kind = JetCommand::Kind::AddColumns;
+  c.table = table;
+  c.columns = columns;
+  Execute(c);
+}
+
+void DataConnection::DropColumns(const QString& table, const QStringList& columns) {
+  if (columns.isEmpty()) return;
+  JetCommand c;
+  c.kind = JetCommand::Kind::DropColumns;
+  c.table = table;
+  c.names = columns;
+  Execute(c);
+}
+
+Filter DataConnection::ResolveFilter(const QString& table, const Filter& filter) const {
+  Filter out;
+  const QList<ColumnInfo> cols = Columns(table);
+  for (FilterTerm t : filter) {
+    const ColumnInfo* col = nullptr;
+    for (const ColumnInfo& c : cols)
+      if (c.name.compare(t.column, Qt::CaseInsensitive) == 0) col = &c;
+    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(t.column, table));
+    t.column = col->name;
+    if (t.op == FilterTerm::Op::StartsWith || t.op == FilterTerm::Op::Contains) {
+      t.value = t.value.toString();
+    } else if (!t.caseSensitive && IsTextType(col->type)) {
+      t.value = t.value.toString();
+    } else {
+      ColumnInfo unsized = *col;
+      unsized.size = 0;  // a filter may name a longer text than the column holds
+      t.value = CoerceValue(unsized, t.value);
+    }
+    out << t;
+  }
+  return out;
+}
+
+qint64 DataConnection::InsertRow(const QString& table, const QList<QPair<QString, QVariant>>& values) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  const QList<ColumnInfo> cols = Columns(real);
+  QStringList names;
+  QVariantList params;
+  for (const auto& [name, value] : values) {
+    const ColumnInfo* col = nullptr;
+    for (const ColumnInfo& c : cols)
+      if (c.name.compare(name, Qt::CaseInsensitive) == 0) col = &c;
+    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(name, real));
+    names << col->name;
+    params << CoerceValue(*col, value);
+  }
+  SqlStatement s = dialect_->Insert(real, names);
+  qint64 id = 0;
+  RunStatement(s.sql, params, nullptr, &id);
+  return id;
+}
+
+QList<Assignment> DataConnection::ResolveAssignments(const QString& real, const QList<Assignment>& set) const {
+  const QList<ColumnInfo> cols = Columns(real);
+  QList<Assignment> resolved;
+  for (Assignment a : set) {
+    const ColumnInfo* col = nullptr;
+    for (const ColumnInfo& c : cols)
+      if (c.name.compare(a.column, Qt::CaseInsensitive) == 0) col = &c;
+    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(a.column, real));
+    a.column = col->name;
+    if (a.negate && col->type != StoredType::Boolean)
+      throw DataError(QStringLiteral("The field '%1' is not a Yes/No field.").arg(col->name));
+    if (!a.negate) a.value = CoerceValue(*col, a.value);
+    resolved << a;
+  }
+  return resolved;
+}
+
+int DataConnection::UpdateRows(const QString& table, const QList<Assignment>& set, const Filter& filter) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  const SqlStatement s = dialect_->Update(real, ResolveAssignments(real, set), ResolveFilter(real, filter));
+  int n = 0;
+  RunStatement(s.sql, s.params, &n);
+  return n;
+}
+
+void DataConnection::CheckRowKey(const QString& table, const QString& rowKey) const {
+  if (rowKey != dialect_->RowKey(Columns(table)))
+    throw DataError(QStringLiteral("'%1' is not the row key of the table '%2'.").arg(rowKey, table));
+}
+
+int DataConnection::UpdateRowByKey(const QString& table, const QString& rowKey, qint64 key,
+                                   const QList<Assignment>& set) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  CheckRowKey(real, rowKey);
+  const SqlStatement s = dialect_->Update(real, ResolveAssignments(real, set), {FilterTerm::Equal(rowKey, key)});
+  int n = 0;
+  RunStatement(s.sql, s.params, &n);
+  return n;
+}
+
+int DataConnection::DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  CheckRowKey(real, rowKey);
+  const SqlStatement s = dialect_->Delete(real, {FilterTerm::Equal(rowKey, key)});
+  int n = 0;
+  RunStatement(s.sql, s.params, &n);
+  return n;
+}
+
+int DataConnection::DeleteRows(const QString& table, const Filter& filter) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  const SqlStatement s = dialect_->Delete(real, ResolveFilter(real, filter));
+  int n = 0;
+  RunStatement(s.sql, s.params, &n);
+  return n;
+}
+
+qint64 DataConnection::CountRows(const QString& table, const Filter& filter) {
+  const QString real = ResolveTable(table);
+  Materialize(real);
+  const SqlStatement s = dialect_->Count(real, ResolveFilter(real, filter));
+  QSqlQuery q(Database());
+  q.setForwardOnly(true);
+  if (!q.prepare(s.sql)) throw DataError(ErrorText(q.lastError()));
+  for (const QVariant& p : s.params) q.addBindValue(p);
+  if (!q.exec() || !q.next()) throw DataError(ErrorText(q.lastError()));
+  return q.value(0).toLongLong();
+}
+
+void DataConnection::Materialize(const QString& table) {
+  if (!source_) return;
+  const QString real = ResolveTable(table);
+  if (materialized_.contains(real)) return;
+  const QList<ColumnInfo> cols = Columns(real);
+  QStringList names;
+  for (const ColumnInfo& c : cols) names << c.name;
+  QSqlDatabase db = Database();
+  if (!db.transaction()) throw DataError(ErrorText(db.lastError()));
+  try {
+    RunStatement(dialect_->CreateUntypedTable(real, names));
+    QSqlQuery q(db);
+    const SqlStatement ins = dialect_->Insert(real, names);
+    if (!q.prepare(ins.sql)) throw DataError(ErrorText(q.lastError()));
+    QList<ColumnInfo> unsized = cols;
+    for (ColumnInfo& c : unsized) c.size = 0;
+    source_->ReadRows(real, [&](const QVariantList& row) {
+      for (int i = 0; i < unsized.size(); ++i) {
+        QVariant v = i < row.size() ? row[i] : QVariant();
+        try {
+          v = CoerceValue(unsized[i], v);
+        } catch (const DataError&) {
+          // A value the source's own type does not hold is kept as read.
+        }
+        q.bindValue(i, v);
+      }
+      if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+      return true;
+    });
+    if (!db.commit()) throw DataError(ErrorText(db.lastError()));
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  materialized_ << real;
+}
+
+}  // namespace ornis

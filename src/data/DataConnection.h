@@ -1,0 +1,130 @@
+#pragma once
+// A connection to one database file: an SQLite data file or catalogue (read
+// and written), or a source that is only read (an Access file, and the
+// import formats once their readers are registered), whose tables are
+// brought into a private in-memory database when a cursor first opens them.
+//
+// Every table and column name given to a connection is checked against the
+// real names (letter case ignored, the real spelling used) before any
+// statement is made, and every value is bound.
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "data/DataSource.h"
+#include "data/Filter.h"
+#include "data/JetStatement.h"
+#include "data/Schema.h"
+#include "data/SqlDialect.h"
+
+namespace ornis {
+
+class DataConnection : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DataConnection(const QString& name, QObject* parent = nullptr);
+  ~DataConnection() override;
+
+  const QString& Name() const { return name_; }
+
+  // Opens a file, its kind told by its first bytes, else by its extension.
+  // A missing file is refused (nothing is created). When opening fails the
+  // connection stays exactly as it was (the previous file still open) and
+  // DataError is thrown.
+  void Open(const QString& path, bool readOnly = false);
+  // Creates a new, empty database file at path (which must not exist) and
+  // opens it for writing.
+  void CreateNew(const QString& path);
+  // Closes the file; every cursor on it closes first.
+  void Close();
+
+  bool Connected() const { return connected_; }
+  const QString& FilePath() const { return path_; }
+  DataFileKind Kind() const { return kind_; }
+  bool ReadOnly() const { return readOnly_; }
+  const SqlDialect& Dialect() const { return *dialect_; }
+
+  // The tables, without the engine's internal ones.
+  QStringList TableNames() const;
+  // The real name of a table (letter case ignored), if it exists.
+  std::optional<QString> FindTable(const QString& name) const;
+  // The same, throwing DataError for an unknown table.
+  QString ResolveTable(const QString& name) const;
+  // The columns of a table in table order.
+  QList<ColumnInfo> Columns(const QString& table) const;
+  // The real name of a column of a table, if it exists.
+  std::optional<QString> FindColumn(const QString& table, const QString& column) const;
+  QString ResolveColumn(const QString& table, const QString& column) const;
+
+  // Runs one of the program's table statements (CREATE TABLE, CREATE INDEX,
+  // ALTER TABLE ... ADD / DROP, DROP TABLE, DROP INDEX): parsed, checked and
+  // rendered by the dialect. Several columns of one ALTER TABLE run as one
+  // statement each inside one transaction.
+  void ExecuteSql(const QString& statement);
+  void Execute(const JetCommand& command);
+  void CreateTable(const QString& table, const QList<ColumnDef>& columns);
+  void CreateIndex(const IndexDef& index);
+  void AddColumns(const QString& table, const QList<ColumnDef>& columns);
+  void DropColumns(const QString& table, const QStringList& columns);
+
+  // Row statements; values are checked against the column types and sizes.
+  qint64 InsertRow(const QString& table, const QList<QPair<QString, QVariant>>& values);
+  int UpdateRows(const QString& table, const QList<Assignment>& set, const Filter& filter);
+  int DeleteRows(const QString& table, const Filter& filter);
+  qint64 CountRows(const QString& table, const Filter& filter = {});
+  // The same for one row named by a cursor's row key (see SqlDialect::RowKey).
+  int UpdateRowByKey(const QString& table, const QString& rowKey, qint64 key, const QList<Assignment>& set);
+  int DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key);
+
+  // The application id and format version marked in the file.
+  void WriteFileMarks(qint32 applicationId, int version);
+  QPair<qint32, int> FileMarks() const;
+
+  // Runs work inside one transaction: committed when it returns, rolled
+  // back when it throws (the exception goes on).
+  void Transaction(const std::function<void()>& work);
+
+  // For the cursors and readers of this library.
+  QSqlDatabase Database() const;
+  // Makes sure a table of a read-only source is in the engine.
+  void Materialize(const QString& table);
+  // Checks the columns of a filter and converts its values; returns it with real names.
+  Filter ResolveFilter(const QString& table, const Filter& filter) const;
+
+ signals:
+  void Opened();
+  void AboutToClose();
+  void SchemaChanged(const QString& table);
+
+ private:
+  QString OpenSqlite(const QString& path, const QString& mode, bool readOnly);
+  void Adopt(const QString& connectionName, const QString& path, DataFileKind kind, bool readOnly,
+             std::unique_ptr<TableSource> source);
+  void RequireWritable() const;
+  QList<Assignment> ResolveAssignments(const QString& table, const QList<Assignment>& set) const;
+  void CheckRowKey(const QString& table, const QString& rowKey) const;
+  void RunStatement(const QString& sql, const QVariantList& params = {}, int* rowsAffected = nullptr,
+                    qint64* insertId = nullptr);
+  void InvalidateSchema(const QString& table);
+
+  QString name_;
+  QString connectionName_;
+  QString path_;
+  DataFileKind kind_ = DataFileKind::None;
+  bool connected_ = false;
+  bool readOnly_ = false;
+  int transactionDepth_ = 0;
+  std::unique_ptr<SqlDialect> dialect_;
+  std::unique_ptr<TableSource> source_;
+  QStringList materialized_;
+  mutable std::optional<QStringList> tableCache_;
+  mutable QHash<QString, QList<ColumnInfo>> columnCache_;
+};
+
+}  // namespace ornis

@@ -1,0 +1,84 @@
+#include "data/DataFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "data/DataConnection.h"
+#include "data/DataCursor.h"
+#include "data/DataError.h"
+#include "data/JetStatement.h"
+
+namespace ornis {
+
+QString MemberTableStatement(const QString& columnDefinitions) {
+  return kCreateMemberTableHead + columnDefinitions + QStringLiteral(")");
+}
+
+void CreateMemberTable(DataConnection& connection, const QList<ColumnDef>& dataColumns) {
+  if (dataColumns.isEmpty()) throw DataError(QStringLiteral("The member table needs at least one data column."));
+  // The fixed columns come from the statement text itself.
+  JetCommand cmd = ParseJetStatement(MemberTableStatement(QStringLiteral("x LONG")));
+  cmd.columns.removeLast();
+  cmd.columns << dataColumns;
+  connection.Transaction([&] {
+    connection.Execute(cmd);
+    connection.ExecuteSql(kCreateMemberIndex);
+  });
+}
+
+void CreateDataFileAtomically(const QString& target, qint32 applicationId, int version,
+                              const std::function<void(DataConnection&)>& build) {
+  const QFileInfo fi(target);
+  const QString folder = fi.absolutePath();
+  if (!QFileInfo(folder).isDir()) throw DataError(QStringLiteral("The folder '%1' does not exist.").arg(folder));
+  QString tempPath;
+  {
+    QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".") + fi.fileName() + QStringLiteral(".XXXXXX")));
+    if (!reserve.open()) throw DataError(QStringLiteral("'%1' cannot be created: %2").arg(target, reserve.errorString()));
+    tempPath = reserve.fileName();
+    // The reserved name is free again when reserve goes; the database is
+    // created under it at once.
+  }
+  auto removeTemp = [&] {
+    QFile::remove(tempPath);
+    QFile::remove(tempPath + QStringLiteral("-journal"));
+  };
+  try {
+    DataConnection conn(QStringLiteral("create"));
+    conn.CreateNew(tempPath);
+    conn.WriteFileMarks(applicationId, version);
+    if (build) build(conn);
+    conn.Close();
+  } catch (...) {
+    removeTemp();
+    throw;
+  }
+  // rename() replaces an existing target in one step.
+  if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
+    removeTemp();
+    throw DataError(QStringLiteral("'%1' cannot be written.").arg(target));
+  }
+}
+
+Filter MemberRangeFilter(int range, int groupNo) {
+  switch (range) {
+    case 1: return {FilterTerm::Equal(QStringLiteral("Checked"), true)};
+    case 2: return {FilterTerm::Equal(QStringLiteral("Group_No"), groupNo)};
+    default: return {};
+  }
+}
+
+void OpenMemberTable(DataCursor& cursor, int range, int groupNo, const QString& sortOrder) {
+  cursor.Close();
+  cursor.SetTableName(kMemberTable);
+  cursor.SetIndexFieldNames(sortOrder.trimmed().isEmpty() ? QStringLiteral("Group_No") : sortOrder);
+  cursor.SetFilter(MemberRangeFilter(range, groupNo));
+  cursor.Open();
+  for (const char* hidden : {"Checked", "Group_No", "Member_No"})
+    if (auto f = cursor.FindField(QLatin1String(hidden))) f->SetVisible(false);
+}
+
+}  // namespace ornis

@@ -1,0 +1,223 @@
+#include "data/DataModule.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Prompts.h"
+#include "data/Catalogue.h"
+#include "data/CursorTableModel.h"
+#include "data/DataCursor.h"
+#include "data/DataError.h"
+#include "data/DataFiles.h"
+#include "data/DataTexts.h"
+
+namespace ornis {
+
+using namespace datatext;
+
+TfmDM::TfmDM(const Folders& folders, QObject* parent)
+    : QObject(parent),
+      connPavorin(QStringLiteral("connPavorin")),
+      connData1(QStringLiteral("connData1")),
+      connData2(QStringLiteral("connData2")),
+      folders_(folders) {}
+
+TfmDM::~TfmDM() {
+  connData2.Close();
+  connData1.Close();
+  connPavorin.Close();
+}
+
+bool TfmDM::DataModuleCreate() {
+  const QString installed = folders_.HomeFolder + kCatalogueFileName;
+  const bool haveCopy = QFileInfo(QDir(userFolder_.isEmpty() ? UserDataFolder() : userFolder_).filePath(kCatalogueFileName)).isFile();
+  if (!QFileInfo(installed).isFile() && !haveCopy) {
+    UserPrompts().ShowError(QLatin1Char('\'') + installed + QStringLiteral("' 文件不存在. ") + kCheckAndRetry);
+    return false;
+  }
+  if (connPavorin.Connected()) return true;
+  try {
+    connPavorin.Open(EnsureUserCatalogue(installed, userFolder_));
+  } catch (const DataError& e) {
+    lastError_ = e.Message();
+    UserPrompts().ShowError(QLatin1Char('\'') + installed + kCannotConnect + kCheckAndRetry);
+    return false;
+  }
+  return true;
+}
+
+bool TfmDM::CopyEmptyDatabase(const QString& target) {
+  try {
+    CreateDataFileAtomically(target, kDataFileApplicationId, kDataFileVersion, nullptr);
+  } catch (const DataError& e) {
+    lastError_ = e.Message();
+    return false;
+  }
+  return true;
+}
+
+bool TfmDM::ConnectDataFile(DataConnection& connection, const QString& path) {
+  // Checked here so that the engine never gets the chance to create an empty file.
+  if (!QFileInfo(path).isFile()) {
+    UserPrompts().ShowError(FileMissing(path));
+    return false;
+  }
+  connection.Open(path);
+  return true;
+}
+
+void TfmDM::ExecuteSql(DataConnection& connection, const QString& statement) { connection.ExecuteSql(statement); }
+
+void TfmDM::CreateAddressBookTables(DataConnection& connection) {
+  const TdzFieldList fields = SampleTableFields(connPavorin, kAddressBookSample);
+  if (fields.Count() == 0)
+    throw DataError(QStringLiteral("The catalogue has no sample table '%1'.").arg(kAddressBookSample));
+  connection.Transaction([&] {
+    connection.ExecuteSql(kCreateGroupTable);
+    CreateMemberTable(connection, ColumnDefsFromFieldList(fields));
+  });
+}
+
+void TfmDM::CreateTablesLike(DataConnection& source, DataConnection& target) {
+  const QList<ColumnDef> columns = ExistingTableColumnDefs(source);
+  target.Transaction([&] {
+    target.ExecuteSql(kCreateGroupTable);
+    CreateMemberTable(target, columns);
+  });
+}
+
+bool TfmDM::IsForeignDataFile(DataConnection& connection) {
+  const QStringList tables = connection.TableNames();
+  const bool hasGroup = tables.contains(kGroupTable, Qt::CaseInsensitive);
+  const bool hasMember = tables.contains(kMemberTable, Qt::CaseInsensitive);
+  return !hasGroup || !hasMember;
+}
+
+void TfmDM::NewAddressBook(const QString& path) {
+  CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion,
+                           [this](DataConnection& c) { CreateAddressBookTables(c); });
+  if (!ConnectDataFile(connData1, path)) return;
+  if (host_) host_->SetActiveData(connData1.FilePath(), kDataKindAddress);
+  PassDataWindowOutcome();
+}
+
+bool TfmDM::NewDataFile(const QString& path, const TdzFieldList& fields) {
+  try {
+    const QList<ColumnDef> columns = ColumnDefsFromFieldList(fields);
+    CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion, [&](DataConnection& c) {
+      c.Transaction([&] {
+        c.ExecuteSql(kCreateGroupTable);
+        CreateMemberTable(c, columns);
+      });
+    });
+    if (!ConnectDataFile(connData1, path)) return false;
+  } catch (const DataError& e) {
+    lastError_ = e.Message();
+    return false;
+  }
+  if (host_) host_->SetActiveData(connData1.FilePath(), kDataKindData);
+  PassDataWindowOutcome();
+  return true;
+}
+
+void TfmDM::OpenAddressBook(const QString& path) { OpenExisting(path, true); }
+
+void TfmDM::OpenDataFile(const QString& path) { OpenExisting(path, false); }
+
+void TfmDM::OpenExisting(const QString& path, bool addressBook) {
+  const QString kind = addressBook ? kDataKindAddress : kDataKindData;
+  if (!QFileInfo(path).isFile()) {
+    UserPrompts().ShowError(FileMissing(path));
+    return;
+  }
+  const QFileInfo source(path);
+  // The file is looked at on a connection of its own: until it is known to
+  // be one of ours (or has been converted), the current data file stays
+  // connected and linked.
+  DataConnection probe(QStringLiteral("probe"));
+  probe.Open(path);
+  QString linked = path;
+  if (IsForeignDataFile(probe)) {
+    if (!UserPrompts().AskYesNo(addressBook ? kUpgradeQuestion : kConvertQuestion)) return;
+    const bool databaseSource = addressBook || probe.Kind() == DataFileKind::Access || probe.Kind() == DataFileKind::Sqlite;
+    const QString proposed = source.absolutePath() + QLatin1Char('/') +
+                             (databaseSource ? QStringLiteral("new_") : QString()) + source.completeBaseName() +
+                             QLatin1Char('.') + kDataFileExtension;
+    const QString target = UserPrompts().ChooseSaveFile(addressBook ? kSaveAsAddressBook : kSaveAsDatabase,
+                                                        kDataFileFilter, proposed, kDataFileExtension);
+    if (target.isEmpty()) return;
+    if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath()) {
+      UserPrompts().ShowError(kSameFile);
+      return;
+    }
+    if (QFileInfo::exists(target) && !UserPrompts().AskYesNo(ReplaceExisting(target))) return;
+    const int mode = addressBook ? 1 : (databaseSource ? 2 : 3);
+    if (!ConvertDataFile(probe, connData2, mode, target, path)) return;
+    connData2.Close();
+    linked = target;
+  }
+  probe.Close();
+  if (!ConnectDataFile(connData1, linked)) return;
+  if (host_) host_->SetActiveData(connData1.FilePath(), kind);
+  PassDataWindowOutcome();
+}
+
+bool TfmDM::ConvertDataFile(DataConnection& source, DataConnection& target, int mode, const QString& targetPath,
+                            const QString& sourcePath) {
+  if (!converter_) throw DataError(QStringLiteral("Converting data files is not available in this build."));
+  return converter_(source, target, mode, targetPath, sourcePath);
+}
+
+void TfmDM::PassDataWindowOutcome() {
+  if (!host_) return;
+  const DataWindowOutcome outcome = host_->RunDataWindow();
+  if (outcome.linkToDesign) host_->ReopenActiveMemberTable(outcome.printRange, outcome.groupNo, outcome.sortOrder);
+}
+
+bool TfmDM::ModifyMemberTable(const TdzFieldList& add, const TdzFieldList& drop) {
+  int groupNo = -1;
+  if (DataCursor* table = host_ ? host_->ActiveMemberTable() : nullptr) {
+    if (table->Active() && !table->IsEmpty()) {
+      if (auto f = table->FindField(QStringLiteral("Group_No"))) groupNo = f->Value().toInt();
+    }
+  }
+  QStringList dropNames;
+  for (int i = 0; i < drop.Count(); ++i) {
+    if (IsReservedFieldName(drop.Name(i)))
+      throw DataError(QStringLiteral("The field '%1' cannot be removed.").arg(drop.Name(i)));
+    dropNames << drop.Name(i);
+  }
+  const QList<ColumnDef> addColumns = ColumnDefsFromFieldList(add);
+  if (addColumns.isEmpty() && dropNames.isEmpty()) return true;
+  // Additions and removals succeed or fail together.
+  connData1.Transaction([&] {
+    connData1.AddColumns(kMemberTable, addColumns);
+    connData1.DropColumns(kMemberTable, dropNames);
+  });
+  if (host_) host_->ReopenActiveMemberTable(groupNo);
+  return true;
+}
+
+bool TfmDM::ExportGridToCsv(QAbstractItemModel* grid, const QString& name, bool withHeader, const QString& folder,
+                            bool ask, const CsvOptions& options) {
+  auto* model = qobject_cast<CursorTableModel*>(grid);
+  if (!model || !model->Cursor() || !model->Cursor()->Active()) return false;
+  QString fileName = name;
+  if (fileName.isEmpty())
+    fileName = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".csv");
+  else if (QFileInfo(fileName).suffix().isEmpty())
+    fileName += QStringLiteral(".csv");
+  const QString start = WithSeparator(folder.isEmpty() ? folders_.HomeFolder : folder);
+  QString path = QDir(start).filePath(fileName);
+  if (ask) {
+    path = UserPrompts().ChooseSaveFile(QString(), kCsvFilter, path, QStringLiteral("csv"));
+    if (path.isEmpty()) return false;
+  }
+  if (QFileInfo::exists(path) && !UserPrompts().AskYesNo(ReplaceExisting(path))) return false;
+  CsvOptions o = options;
+  o.withHeader = withHeader;
+  return WriteGridCsv(*model, path, o, &lastError_);
+}
+
+}  // namespace ornis
