@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzxing-dev zbar-tools poppler-utils libzint-dev libwmf-bin emf2svg
   fonts-wqy-zenhei fonts-liberation2
-  xvfb xauth sqlite3
+  xvfb xauth sqlite3 python3
 )
 
 missing=()
