@@ -1,0 +1,44 @@
+#include "print/Gradient.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Rounding.h"
+
+namespace ornis {
+
+std::vector<GradientBand> GradientBands(const QRect& rect, TColor startColor, TColor endColor,
+                                        int bands, int direction) {
+  std::vector<GradientBand> out;
+  if (rect.width() <= 0 || rect.height() <= 0) return out;
+  TColor c1 = ResolveColor(startColor);
+  TColor c2 = ResolveColor(endColor);
+  if (bands <= 1) {
+    out.push_back({rect, c1});
+    return out;
+  }
+  if (direction == gdRightToLeft || direction == gdBottomToTop) std::swap(c1, c2);
+  const bool horizontal = direction == gdLeftToRight || direction == gdRightToLeft;
+  const int extent = horizontal ? rect.width() : rect.height();
+  const int n = std::max(2, std::min(bands, extent));
+  out.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int from = static_cast<int>(static_cast<long long>(i) * extent / n);
+    const int to = static_cast<int>(static_cast<long long>(i + 1) * extent / n);
+    const int r = RedOf(c1) + MulDiv(i, RedOf(c2) - RedOf(c1), n - 1);
+    const int g = GreenOf(c1) + MulDiv(i, GreenOf(c2) - GreenOf(c1), n - 1);
+    const int b = BlueOf(c1) + MulDiv(i, BlueOf(c2) - BlueOf(c1), n - 1);
+    QRect band = horizontal ? QRect(rect.left() + from, rect.top(), to - from, rect.height())
+                            : QRect(rect.left(), rect.top() + from, rect.width(), to - from);
+    out.push_back({band, RGBColor(r, g, b)});
+  }
+  return out;
+}
+
+void FillGradient(QPainter& painter, const QRect& rect, TColor startColor, TColor endColor, int bands,
+                  int direction) {
+  for (const GradientBand& band : GradientBands(rect, startColor, endColor, bands, direction))
+    if (!band.Rect.isEmpty()) painter.fillRect(band.Rect, ToQColor(band.Color));
+}
+
+}  // namespace ornis

@@ -1,0 +1,215 @@
+#include "print/PageObjects.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "print/ArrowHead.h"
+#include "print/Gradient.h"
+#include "print/PostalBarcode.h"
+#include "print/TdzPreview.h"
+
+namespace ornis {
+
+namespace {
+
+QPoint DevicePoint(std::int32_t x, std::int32_t y, int dpi, QPoint offset) {
+  return {DeviceCoord(x, dpi, offset.x()), DeviceCoord(y, dpi, offset.y())};
+}
+
+// The normalised device box of a page rectangle, covering left..right-1.
+QRect DeviceBox(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, int dpi, QPoint offset) {
+  const int x1 = DeviceCoord(l, dpi, offset.x());
+  const int y1 = DeviceCoord(t, dpi, offset.y());
+  const int x2 = DeviceCoord(r, dpi, offset.x());
+  const int y2 = DeviceCoord(b, dpi, offset.y());
+  return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+// The rectangle whose outline a one-pixel pen draws over box's pixels:
+// Qt strokes x..x+width, the platform's shape calls left..right-1.
+QRect StrokeRect(const QRect& box) { return box.adjusted(0, 0, -1, -1); }
+
+int TextFlags(std::int32_t alignment, bool wordWrap) {
+  int flags = Qt::AlignTop | Qt::TextExpandTabs;
+  switch (alignment) {
+    case taRight: flags |= Qt::AlignRight; break;
+    case taCentre: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+  }
+  if (wordWrap) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+}  // namespace
+
+// --- texts ---------------------------------------------------------------
+
+QString TdzTextObject::ResolvedText(const TdzPreview* preview) const {
+  return preview ? preview->ResolveTokens(Text, PageNumber) : Text;
+}
+
+void TdzTextObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
+  const QString text = ResolvedText(preview);
+  canvas.setFont(ToQFont(Font, dpi));
+  const QFontMetrics fm = canvas.fontMetrics();
+  const QPoint at = DevicePoint(Left, Top, dpi, offset);
+  // A text drawn with a solid brush paints its cell's background.
+  if (Brush.Style != bsClear && !text.isEmpty())
+    canvas.fillRect(QRect(at, QSize(fm.horizontalAdvance(text), fm.height())), ToQBrush(Brush));
+  canvas.setPen(ToQColor(Font.Color));
+  canvas.setBrush(Qt::NoBrush);
+  canvas.drawText(at + QPoint(0, fm.ascent()), text);
+}
+
+void TdzTextBoxObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
+  QRect box = DeviceBox(Left, Top, Right, Bottom, dpi, offset);
+  if (Brush.Style != bsClear) canvas.fillRect(box, ToQColor(Brush.Color));
+  canvas.setBrush(Qt::NoBrush);
+  const QString text = ResolvedText(preview);
+  if (text.isEmpty()) return;
+  canvas.setFont(ToQFont(Font, dpi));
+  const int flags = TextFlags(Alignment, WordWrap);
+  if (VerticalLayout == tlBottom || VerticalLayout == tlCentre) {
+    const QRect measured = canvas.fontMetrics().boundingRect(box, flags, text);
+    int move = box.bottom() - (box.top() + measured.height() - 1);
+    if (VerticalLayout == tlCentre) move /= 2;
+    box.translate(0, move);
+  }
+  canvas.setPen(ToQColor(Font.Color));
+  canvas.drawText(box, flags, text);
+}
+
+void TdzWordArtObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
+  const QString text = ResolvedText(preview);
+  if (text.trimmed().isEmpty()) return;
+  const WordArtRenderer renderer = InstalledWordArtRenderer();
+  if (!renderer) return;
+  canvas.save();
+  canvas.setBrush(Qt::NoBrush);
+  canvas.setFont(ToQFont(Font, dpi));
+  canvas.setPen(ToQColor(Font.Color));
+  WordArtDrawRequest request;
+  request.Painter = &canvas;
+  request.Rect = DeviceBox(Left, Top, Right, Bottom, dpi, offset);
+  request.Text = text;
+  request.Settings = Settings;
+  request.Dpi = dpi;
+  renderer(request);
+  canvas.restore();
+}
+
+// --- lines ---------------------------------------------------------------
+
+void TdzLineObject::DrawLine(QPainter& canvas, int dpi, QPoint offset) const {
+  canvas.setBrush(Qt::NoBrush);
+  canvas.setPen(ToQPen(Pen, DevicePenWidth(Pen.Style, PenWidthMM, dpi)));
+  canvas.drawLine(DevicePoint(Left, Top, dpi, offset), DevicePoint(X2, Y2, dpi, offset));
+}
+
+void TdzLineObject::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  DrawLine(canvas, dpi, offset);
+}
+
+void TdzArrowObject::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  DrawLine(canvas, dpi, offset);
+  canvas.setBrush(ToQColor(Pen.Color));
+  const QPoint start = DevicePoint(Left, Top, dpi, offset);
+  const QPoint end = DevicePoint(X2, Y2, dpi, offset);
+  DrawArrowHead(canvas, StartStyle, start, end, DeviceLength(StartSize.Value(), dpi));
+  DrawArrowHead(canvas, EndStyle, end, start, DeviceLength(EndSize.Value(), dpi));
+}
+
+// --- shapes --------------------------------------------------------------
+
+QRect TdzSimpleShape::DeviceRect(int dpi, QPoint offset) const {
+  return DeviceBox(Left, Top, Right, Bottom, dpi, offset);
+}
+
+void TdzSimpleShape::SetShapeStyle(QPainter& canvas, int dpi) const {
+  canvas.setPen(ToQPen(Pen, DevicePenWidth(Pen.Style, PenWidthMM, dpi)));
+  canvas.setBrush(ToQBrush(Brush));
+}
+
+void TdzRectangleShape::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  SetShapeStyle(canvas, dpi);
+  canvas.drawRect(StrokeRect(DeviceRect(dpi, offset)));
+}
+
+void TdzEllipseShape::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  SetShapeStyle(canvas, dpi);
+  canvas.drawEllipse(StrokeRect(DeviceRect(dpi, offset)));
+}
+
+void TdzRoundRectShape::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  SetShapeStyle(canvas, dpi);
+  // The corner is an ellipse of the recorded width and height.
+  const qreal rx = DeviceLength(CornerWidth, dpi) / 2.0;
+  const qreal ry = DeviceLength(CornerHeight, dpi) / 2.0;
+  const QRect r = StrokeRect(DeviceRect(dpi, offset));
+  if (rx <= 0 || ry <= 0)
+    canvas.drawRect(r);
+  else
+    canvas.drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+}
+
+void TdzGradRectShape::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  const QRect r = DeviceRect(dpi, offset);
+  FillGradient(canvas, r, StartColor, EndColor, Bands, Direction);
+  if (Border) {
+    canvas.setPen(ToQPen(Pen, DevicePenWidth(Pen.Style, PenWidthMM, dpi)));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(StrokeRect(r));
+  }
+}
+
+std::vector<QRect> TdzZipBarcode::DeviceBars(int dpi, QPoint offset) const {
+  std::vector<QRect> out;
+  for (const PostalBar& bar : PostalBars(Digits)) {
+    const std::int32_t l = Left + ToHundredths(ucMillimetres, bar.Left);
+    const std::int32_t r = l + ToHundredths(ucMillimetres, bar.Width);
+    const std::int32_t b = Top + ToHundredths(ucMillimetres, bar.Height);
+    out.push_back(DeviceBox(l, Top, r, b, dpi, offset));
+  }
+  return out;
+}
+
+void TdzZipBarcode::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint offset) const {
+  const std::vector<QRect> bars = DeviceBars(dpi, offset);
+  if (!Transparent) {
+    QRect back = DeviceRect(dpi, offset);
+    for (const QRect& bar : bars) back = back.united(bar);
+    canvas.fillRect(back, ToQColor(BackColor));
+  }
+  const QColor barColor = ToQColor(BarColor);
+  for (const QRect& bar : bars) canvas.fillRect(bar, barColor);
+}
+
+// --- pictures ------------------------------------------------------------
+
+void TdzGraphicObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
+  const QRect r = DeviceBox(Left, Top, Right, Bottom, dpi, offset);
+  if (r.isEmpty() || Picture.IsEmpty()) return;
+  if (Picture.IsVector()) {
+    Picture.Vector->Draw(canvas, QRectF(r));
+    return;
+  }
+  const bool compatible = preview && preview->Printing() && preview->ImagePrintMode == 1;
+  if (compatible) {
+    // Compatible mode: an opaque device-independent copy, stretched with a
+    // plain source copy.
+    QImage dib(Picture.Bitmap.size(), QImage::Format_RGB32);
+    dib.fill(Qt::white);
+    {
+      QPainter p(&dib);
+      p.drawImage(0, 0, Picture.Bitmap);
+    }
+    canvas.save();
+    canvas.setCompositionMode(QPainter::CompositionMode_Source);
+    canvas.drawImage(r, dib);
+    canvas.restore();
+  } else {
+    canvas.drawImage(r, Picture.Bitmap);
+  }
+}
+
+}  // namespace ornis
