@@ -45,10 +45,13 @@ TEST_F(Surface, SetBoundsRectNormalisesAndAddsTheScroll) {
   TDZGraphic* o = Make(0, 0, 1, 1);
   d.SetViewportSize(QSize(100, 100));
   d.SetScrollPos(10, 20);
-  o->SetBoundsRect(QRect(QPoint(96 - 10, 96 - 20), QPoint(0 - 10, 48 - 20)));  // reversed
+  // Dragged up and to the left: (86, 76) to (-10, 28) in client pixels.
+  o->SetBoundsRect(QRect(86, 76, -96, -48));
   EXPECT_NEAR(double(o->LeftMM()), 0.0, 1e-12);
   EXPECT_NEAR(double(o->TopMM()), 12.7, 1e-12);
-  EXPECT_NEAR(double(o->WidthMM()), 25.4 * 96 / 96, 0.3);
+  EXPECT_NEAR(double(o->WidthMM()), 25.4, 1e-12);
+  EXPECT_NEAR(double(o->HeightMM()), 12.7, 1e-12);
+  EXPECT_EQ(o->GetBoundsRect(), QRect(-10, 28, 96, 48));
 }
 
 TEST_F(Surface, KeyboardMovesAndResizesRoundTripThroughPixels) {
@@ -121,19 +124,18 @@ TEST_F(Surface, HandleResizeAloneAndInAGroup) {
   b->SetBoundsRect(QRect(100, 0, 100, 50));
   const int g = d.NewGroupId();
   d.AddGroup({g, 0});
-  for (TDZGraphic* m : {a, b}) {
-    m->SetGroupId(g);
-    m->GroupBounds = d.GroupBoundsRect(g);
-    m->BeginResize(200, 50, 8);
-    m->EndResize(400, 50);  // the group doubles its width
-  }
+  // As a handle drag does: group bounds and BeginResize for all, then EndResize for all.
+  const auto resizeAll = [&](QPoint from, QPoint to, int handle) {
+    for (TDZGraphic* m : {a, b}) m->GroupBounds = d.GroupBoundsRect(g);
+    for (TDZGraphic* m : {a, b}) m->BeginResize(from.x(), from.y(), handle);
+    for (TDZGraphic* m : {a, b}) m->EndResize(to.x(), to.y());
+  };
+  a->SetGroupId(g);
+  b->SetGroupId(g);
+  resizeAll({200, 50}, {400, 50}, 8);  // the group doubles its width
   EXPECT_EQ(a->GetBoundsRect(), QRect(0, 0, 200, 50));
   EXPECT_EQ(b->GetBoundsRect(), QRect(200, 0, 200, 50));
-  for (TDZGraphic* m : {a, b}) {
-    m->GroupBounds = d.GroupBoundsRect(g);
-    m->BeginResize(0, 0, 1);
-    m->EndResize(200, 0);  // handle 1: the left edge moves right by half the width
-  }
+  resizeAll({0, 0}, {200, 0}, 1);  // handle 1: the left edge moves right by half the width
   EXPECT_EQ(a->GetBoundsRect(), QRect(200, 0, 100, 50));
   EXPECT_EQ(b->GetBoundsRect(), QRect(300, 0, 100, 50));
 }
