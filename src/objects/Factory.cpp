@@ -28,19 +28,27 @@ class TDZBasicObject : public TDZGraphic {
 
 std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* surface) {
   std::unique_ptr<TDZGraphic> object;
+  // One line per kind: each object class replaces its TDZBasicObject line.
   switch (kind) {
     case otLabel: object = std::make_unique<TDZLabel>(surface); break;
     case otMemo: object = std::make_unique<TDZMemo>(surface); break;
+    case otLine: object = std::make_unique<TDZBasicObject>(surface, otLine); break;
     case otArrow: object = std::make_unique<TDZBasicObject>(surface, otLine); break;
+    case otRect: object = std::make_unique<TDZBasicObject>(surface, otRect); break;
+    case otRoundRect: object = std::make_unique<TDZBasicObject>(surface, otRect); break;
+    case otEllipse: object = std::make_unique<TDZBasicObject>(surface, otEllipse); break;
+    case otGradRect: object = std::make_unique<TDZBasicObject>(surface, otGradRect); break;
+    case otData: object = std::make_unique<TDZBasicObject>(surface, otData); break;
+    case otFxLabel: object = std::make_unique<TDZBasicObject>(surface, otFxLabel); break;
+    case otBarcode: object = std::make_unique<TDZBasicObject>(surface, otBarcode); break;
+    case otZipBarcode: object = std::make_unique<TDZBasicObject>(surface, otZipBarcode); break;
+    case otImage: object = std::make_unique<TDZBasicObject>(surface, otImage); break;
     case otClipArt:
       object = std::make_unique<TDZBasicObject>(surface, otImage);
       object->SetKindCaption(KindCaptionOf(otClipArt));
       break;
-    case otRoundRect: object = std::make_unique<TDZBasicObject>(surface, otRect); break;
-    default:
-      if (!IsCreatableKind(kind)) return nullptr;
-      object = std::make_unique<TDZBasicObject>(surface, kind);
-      break;
+    case otWordArt: object = std::make_unique<TDZBasicObject>(surface, otWordArt); break;
+    default: return nullptr;
   }
   if (surface) object->SetZoom(surface->Zoom());
   return object;
