@@ -19,9 +19,24 @@ QString ErrorText(const QSqlError& e) {
   return db.isEmpty() ? e.text().trimmed() : db;
 }
 
+// Splits at ";" outside brackets, so a bracketed name may hold any character.
 QStringList SplitIndexFieldNames(const QString& text) {
+  QStringList parts;
+  QString current;
+  bool inBrackets = false;
+  for (const QChar c : text) {
+    if (c == u'[') inBrackets = true;
+    else if (c == u']') inBrackets = false;
+    if (c == u';' && !inBrackets) {
+      parts << current;
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  parts << current;
   QStringList out;
-  for (QString part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+  for (QString part : parts) {
     part = part.trimmed();
     if (part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']')))
       part = part.mid(1, part.size() - 2);
@@ -92,6 +107,8 @@ void DataCursor::SetIndexFieldNames(const QString& names) {
 QString DataCursor::IndexFieldNames() const { return indexFieldNames_; }
 
 void DataCursor::SetFilter(const Filter& filter) {
+  // A filter naming no real column is refused and the previous one kept.
+  if (Active()) connection_->ResolveFilter(table_, filter);
   filter_ = filter;
   if (Active()) {
     if (state_ != State::Browse) Post();

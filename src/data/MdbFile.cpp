@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -70,6 +71,19 @@ ColumnInfo DescribeColumn(const MdbColumn* col, bool jet3) {
     default: c.type = StoredType::Unknown; break;
   }
   return c;
+}
+
+// Jet keeps a date as days since 1899-12-30; before that date the whole
+// days count backwards while the fraction still counts the time forwards.
+// Read from the stored number, not the reader's text, whose calendar stops
+// at years it can format.
+QVariant JetDateTime(double days) {
+  if (!std::isfinite(days) || std::fabs(days) > 3.0e6) return QVariant();
+  const double whole = std::trunc(days);
+  const double fraction = std::fabs(days - whole);
+  const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+  const qint64 ms = std::llround(fraction * 86400.0) * 1000;
+  return QDateTime(date, QTime(0, 0)).addMSecs(std::min<qint64>(ms, 86399000));
 }
 
 QVariant ConvertValue(StoredType type, const char* text, int len) {
@@ -166,6 +180,9 @@ void MdbFile::ReadRows(const QString& table, const std::function<bool(const QVar
         void* blob = mdb_ole_read_full(d_->mdb, t.Column(i), &size);
         values << (blob ? QVariant(QByteArray(static_cast<const char*>(blob), static_cast<qsizetype>(size))) : QVariant());
         free(blob);
+      } else if (infos[i].type == StoredType::DateTime && lengths[i] > 0) {
+        const MdbColumn* col = t.Column(i);
+        values << JetDateTime(mdb_get_double(d_->mdb->pg_buf, col->cur_value_start));
       } else {
         values << ConvertValue(infos[i].type, buffers[i].data(), lengths[i]);
       }
