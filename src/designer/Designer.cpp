@@ -30,7 +30,7 @@ QRect TGrabHandles::HandleRect(int handle) const {
 }
 
 int TGrabHandles::HandleAt(const QPoint& p) const {
-  if (ShowMode == smInActive || ShowMode == smInvisible) return 0;
+  if (!Visible || ShowMode == smInActive || ShowMode == smInvisible) return 0;
   for (int h = 1; h <= 8; ++h)
     if (HandleRect(h).contains(p)) return h;
   return 0;
@@ -279,6 +279,7 @@ TDZGraphic* TdzDesigner::CreateObjectInRect(TObjectType kind, const QRect& rect)
   ClearSelection();
   Select(object);
   SetModified(true);
+  RecordUndoStep(TUndoAction::Insert, {object->Id()});
   emit GeometryChanged();
   return object;
 }
@@ -293,6 +294,7 @@ void TdzDesigner::CloseDesign() {
 
 void TdzDesigner::DeleteAllObjects() {
   while (!objects_.empty()) objects_.pop_back();
+  ForgetFreedEditor();
   groups_.clear();
   feedback_.clear();
   selection_.clear();
@@ -306,6 +308,7 @@ void TdzDesigner::DeleteAllObjects() {
 void TdzDesigner::DeleteSelection() {
   if (selection_.empty()) return;
   const std::vector<TDZGraphic*> doomed = ExpandSelection();
+  RecordUndoStep(TUndoAction::Delete, ExpandSelectionIds());
   std::vector<int> doomedGroups;
   for (const TSelItem& item : selection_)
     if (item.IsGroup())
@@ -317,6 +320,7 @@ void TdzDesigner::DeleteSelection() {
   std::erase_if(objects_, [&](const std::unique_ptr<TDZGraphic>& o) {
     return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
   });
+  ForgetFreedEditor();
   selection_.clear();
   handles_.clear();
   feedback_.clear();
@@ -400,9 +404,15 @@ void TdzDesigner::Select(TDZGraphic* object) {
 void TdzDesigner::Select(const TSelItem& item) {
   if (std::find(selection_.begin(), selection_.end(), item) != selection_.end()) return;
   selection_.push_back(item);
-  handles_.push_back(TGrabHandles{item, ItemBounds(item), smActive});
+  handles_.push_back(MakeHandles(item));
   emit RepaintRequested(ItemBounds(item).adjusted(-4, -4, 4, 4));
   emit AfterSelectedChange(SelectionCount());
+}
+
+TGrabHandles TdzDesigner::MakeHandles(const TSelItem& item) const {
+  TGrabHandles h{item, ItemBounds(item), smActive};
+  if (const TDZLabel* editing = EditingLabel()) h.Visible = !(ItemOf(editing) == item);
+  return h;
 }
 
 void TdzDesigner::Unselect(TDZGraphic* object) {
@@ -436,7 +446,7 @@ void TdzDesigner::SelectAll() {
     const TSelItem item = ItemOf(o.get());
     if (std::find(selection_.begin(), selection_.end(), item) != selection_.end()) continue;
     selection_.push_back(item);
-    handles_.push_back(TGrabHandles{item, ItemBounds(item), smActive});
+    handles_.push_back(MakeHandles(item));
   }
   emit RepaintRequested(QRect());
   emit AfterSelectedChange(SelectionCount());
@@ -518,10 +528,11 @@ void TdzDesigner::Paint(QPainter& painter, const QRect& dirty) const {
     else
       painter.drawRect(f.rect);
   }
+  PaintEditingOutlines(painter);
   painter.restore();
   painter.save();
   for (const TGrabHandles& h : handles_) {
-    if (h.ShowMode == smInvisible) continue;
+    if (!h.Visible || h.ShowMode == smInvisible) continue;
     for (int i = 1; i <= 8; ++i) {
       const QRect r = h.HandleRect(i);
       if (h.ShowMode == smGrayed) {

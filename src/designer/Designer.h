@@ -7,11 +7,16 @@
 #include <QObject>
 #include <QPainter>
 #include <QRegion>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "designer/EditingTypes.h"
+
 #include "objects/Graphic.h"
+#include "objects/Label.h"
 #include "objects/Surface.h"
 #include "sheets/Sheet.h"
 #include "sheets/SheetInfo.h"
@@ -40,6 +45,8 @@ struct TGrabHandles {
   TSelItem item;
   QRect bounds;  // the item's pixel bounds (a group's: the union of its members)
   TCHShowMode ShowMode = smActive;
+  // The handle windows are hidden while the item's label is edited in place.
+  bool Visible = true;
   // Centre of handle 1..8: 1 top-left, 2 top, 3 top-right, 4 left, 5 right,
   // 6 bottom-left, 7 bottom, 8 bottom-right.
   QPoint Centre(int handle) const;
@@ -47,6 +54,14 @@ struct TGrabHandles {
   QRect HandleRect(int handle) const;
   // The handle under a point, 0 for none.
   int HandleAt(const QPoint& p) const;
+};
+
+// A grab handle hit by the pointer: the item it belongs to and its position
+// number (0: none).
+struct THandleHit {
+  TSelItem item;
+  int position = 0;
+  explicit operator bool() const { return position != 0; }
 };
 
 class TdzDesigner : public QObject, public TDZSurface {
@@ -72,6 +87,17 @@ class TdzDesigner : public QObject, public TDZSurface {
   void UpdateHandles(TDZGraphic* object) override;
   void InvalidateRect(const QRect& rect) override;
   void ToggleFeedback(TDZGraphic* object, const QRect& rect) override;
+  std::unique_ptr<TdzTextEditor> CreateTextEditor(TDZLabel& owner) override;
+  void TextEditingStarted(TDZGraphic* object) override;
+  void TextEditingEnded(TDZGraphic* object) override;
+  TObjectDialogs* ObjectDialogs() const override { return dialogs_; }
+
+  // The view supplies its in-place editor and the property dialogs.
+  using TextEditorFactory = std::function<std::unique_ptr<TdzTextEditor>(TDZLabel&)>;
+  void SetTextEditorFactory(TextEditorFactory factory) { editorFactory_ = std::move(factory); }
+  void SetObjectDialogs(TObjectDialogs* dialogs) { dialogs_ = dialogs; }
+  // The label being edited in place, or null.
+  TDZLabel* EditingLabel() const;
 
   TDZSheet& Sheet() { return sheet_; }
   TdzSheetInfo& MutableSheetInfo() { return sheetInfo_; }
@@ -88,13 +114,12 @@ class TdzDesigner : public QObject, public TDZSurface {
   int GridStepX = 2, GridStepY = 2;
   bool ShowGrid = true, SnapToGrid = true;
   TObjectType DrawObjectType() const { return drawObjectType_; }
-  void SetDrawObjectType(TObjectType kind) { drawObjectType_ = kind; }
+  void SetDrawObjectType(TObjectType kind);
   bool SingleDrawMode() const { return singleDrawMode_; }
   void SetSingleDrawMode(bool v) { singleDrawMode_ = v; }
   bool Modified() const { return modified_; }
   bool Landscape() const { return landscape_; }
   bool TextEditing() const { return textEditing_; }
-  void SetTextEditing(bool v) { textEditing_ = v; }
   void SetReadingObjects(bool v) { readingObjects_ = v; }
 
   // Settings given by the main window.
@@ -185,6 +210,40 @@ class TdzDesigner : public QObject, public TDZSurface {
   };
   const std::vector<Feedback>& FeedbackOutlines() const { return feedback_; }
 
+  // --- Mouse and keyboard editing (DesignerEditing.cpp) ----------------
+  // Every entry point takes surface client pixels and the kind of control
+  // that saw the event (an object's type, otSheet, otDesigner).
+  void MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y, TObjectType kind);
+  void MouseMove(Qt::KeyboardModifiers shift, int x, int y, TObjectType kind);
+  void MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y, TObjectType kind);
+  void DblClick(TObjectType kind);
+  // Grab handles: a press (left or right button), moves and the release.
+  THandleHit HandleAt(const QPoint& p) const;
+  void HandleDown(const THandleHit& handle, TMouseButton button, int x, int y);
+  void HandleMove(int x, int y);
+  void HandleUp(int x, int y);
+  // Keys reaching the key target (Qt::Key codes).
+  void KeyDown(int key, Qt::KeyboardModifiers shift);
+
+  // The kind of control under a point: the topmost object's type, otSheet
+  // on the label face, otDesigner elsewhere.
+  TObjectType KindAt(int x, int y) const;
+  // Width x height in millimetres of an object drawn by a click.
+  static std::pair<Extended, Extended> DefaultSizeMM(TObjectType kind);
+  static TCursorKind HandleCursor(int position);
+
+  TCursorKind Cursor() const { return cursor_; }
+  TButtonState ButtonState() const { return buttonState_; }
+  bool Moving() const { return moving_; }
+  bool Resizing() const { return resizing_; }
+  bool IgnoreNextPress() const { return ignoreNextPress_; }
+  QPoint StartPoint() const { return startPoint_; }
+  QPoint LastPoint() const { return lastPoint_; }
+  // The objects being dragged, by id.
+  const std::vector<ObjectId>& DragList() const { return dragList_; }
+  const std::optional<TToolOutline>& ToolOutline() const { return toolOutline_; }
+  const std::optional<QRect>& RubberBand() const { return rubberBand_; }
+
   // Painting in surface client pixels (background, label, objects, outlines, handles).
   void Paint(QPainter& painter, const QRect& dirty) const;
   void PaintSheet(QPainter& painter) const;
@@ -200,13 +259,42 @@ class TdzDesigner : public QObject, public TDZSurface {
   void ChangeModified();
   void OnKeyDown(int key, Qt::KeyboardModifiers shift);
   void SetRulerPosition(ornis::Extended x, ornis::Extended y);
+  // For the view: the cursor to show, the keyboard focus to go to the key
+  // target (the view itself), and a popup menu to show at a client point
+  // (onObject: PopupObject, else PopupDesigner).
+  void CursorChanged(ornis::TCursorKind cursor);
+  void FocusKeyTargetRequested();
+  void PopupRequested(bool onObject, QPoint clientPos);
   // For the view: an area to paint again, and a change of the content size.
   void RepaintRequested(const QRect& rect);
   void GeometryChanged();
 
+ protected:
+  // Where an undo step is recorded. The undo list is not kept yet, so this
+  // records nothing; the steps name their objects by id.
+  virtual void RecordUndoStep(TUndoAction action, const std::vector<ObjectId>& objects);
+
  private:
   void RefreshAllBounds();
+  // Editing helpers (DesignerEditing.cpp).
+  void FocusKeyTarget();
+  void SetCursorKind(TCursorKind cursor);
+  void UpdateCursor(Qt::KeyboardModifiers shift, int x, int y);
+  void ShowRulerPosition(int x, int y);
+  std::vector<TDZGraphic*> DraggedObjects() const;
+  std::vector<ObjectId> ExpandSelectionIds() const;
+  void SetToolOutline(const std::optional<TToolOutline>& outline);
+  void SetRubberBand(const std::optional<QRect>& band);
+  void FinishDrawing(TObjectType kind, const QRect& rect, bool clicked);
+  void MoveSelectionBy(int dx, int dy);
+  void ResizeSelectionBy(int dx, int dy);
+  void CancelDrag();
+  // Forgets an in-place edit whose label was freed.
+  void ForgetFreedEditor();
   void RemoveHandlesOf(const TSelItem& item);
+  TGrabHandles MakeHandles(const TSelItem& item) const;
+  // The drawing tool's outline and the rubber band.
+  void PaintEditingOutlines(QPainter& painter) const;
 
   std::vector<std::unique_ptr<TDZGraphic>> objects_;
   std::vector<TGroupInfo> groups_;
@@ -230,6 +318,22 @@ class TdzDesigner : public QObject, public TDZSurface {
   QRegion labelRegion_;
   int scrollX_ = 0, scrollY_ = 0;
   QSize viewport_{400, 250};
+
+  // Editing state.
+  QPoint startPoint_{0, 0};
+  QPoint lastPoint_{-999, -999};
+  QPoint pointer_{0, 0};  // the last pointer position seen
+  TButtonState buttonState_ = bsNoButton;
+  bool moving_ = false;
+  bool resizing_ = false;
+  bool ignoreNextPress_ = false;
+  std::vector<ObjectId> dragList_;
+  std::optional<TToolOutline> toolOutline_;
+  std::optional<QRect> rubberBand_;
+  TCursorKind cursor_ = crDefault;
+  ObjectId editingId_ = 0;
+  TextEditorFactory editorFactory_;
+  TObjectDialogs* dialogs_ = nullptr;
 };
 
 }  // namespace ornis

@@ -54,6 +54,8 @@ class TDZCustomLabel : public TDZGraphic {
   void Paint(QPainter& painter) const override;
 
  protected:
+  // Sets the caption of a new object: no auto size, no repaint, no Modified.
+  void InitCaption(const QString& text) { caption_ = text; }
   // Draws the text into rect (surface pixels) with the zoomed font.
   void DrawLabelText(QPainter& painter, const QRect& rect) const;
   void PaintFrameMarks(QPainter& painter, const QRect& rect) const;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/Rounding.h"
+#include "objects/PageRecording.h"
 #include "objects/Surface.h"
 
 namespace ornis {
@@ -153,7 +154,16 @@ bool TDZGraphic::CopyStyle(const TDZGraphic& source, int flags) {
   return true;
 }
 
-void TDZGraphic::ApplyCanvasState(TdzPreview&) const {}
+void TDZGraphic::ApplyCanvasState(TdzPreview& preview) const {
+  CanvasDrawingState state;
+  state.BrushColor = brush_.Color;
+  state.BrushStyle = brush_.Style;
+  state.PenColor = pen_.Color;
+  state.PenStyle = pen_.Style;
+  state.PenWidthPx = RoundHalfEven(static_cast<Extended>(ScreenPPI()) / 25.4L * penWidth_);
+  state.PenWidthMM = penWidth_;
+  SetCanvasDrawingState(preview, state);
+}
 
 void TDZGraphic::PrintTo(TdzPreview& preview, Extended, Extended, Extended, Extended) {
   ApplyCanvasState(preview);

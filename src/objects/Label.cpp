@@ -1,15 +1,123 @@
 #include "objects/Label.h"
 
+#include "core/Rounding.h"
+#include "objects/ObjectDialogs.h"
+#include "objects/PageRecording.h"
+#include "objects/Surface.h"
+
 namespace ornis {
+
+const QString& TDZLabel::CreditText() {
+  static const QString text = QStringLiteral(
+      "Pavorin Ornis Flex 6\n"
+      "Label design, printing and mail merge\n"
+      "made by the Ornis Flex team at Pavorin");
+  return text;
+}
 
 TDZLabel::TDZLabel(TDZSurface* surface) : TDZCustomLabel(surface) {
   SetObjectType(otLabel);
   SetKindCaption(KindCaptionOf(otLabel));
+  InitCaption(kInitialCaption);
+}
+
+// The editor (if open) goes with the label; the surface forgets an edit of
+// an object it has freed.
+TDZLabel::~TDZLabel() = default;
+
+bool TDZLabel::Edit(int mode) {
+  switch (mode) {
+    case 1: return true;
+    case 2: EditProperties(); return false;
+    case 3: StartInPlaceEditing(); return false;
+    default: return true;
+  }
+}
+
+void TDZLabel::StartInPlaceEditing() {
+  if (inPlaceEditing_ || !Surface()) return;
+  SetVisible(false);
+  Surface()->TextEditingStarted(this);
+  editor_ = Surface()->CreateTextEditor(*this);
+  editor_->SetEditorFont(Font(), ZoomedFontSize());
+  editor_->SetEditorBounds(GetBoundsRect());
+  editor_->SetLines(Caption().split(QLatin1Char('\n')));
+  if (Caption() == kInitialCaption) editor_->SelectAll();
+  inPlaceEditing_ = true;
+  editor_->ShowAndFocus();
+}
+
+void TDZLabel::EditorTextChanged() {
+  if (!inPlaceEditing_ || !editor_) return;
+  SetCaption(editor_->Text());
+  editor_->SetEditorBounds(GetBoundsRect());
+}
+
+void TDZLabel::EndInPlaceEditing() {
+  if (!inPlaceEditing_) return;
+  inPlaceEditing_ = false;
+  // Keep the editor alive until the end of this call: it may be the caller.
+  std::unique_ptr<TdzTextEditor> editor = std::move(editor_);
+  SetVisible(true);
+  if (Surface()) Surface()->TextEditingEnded(this);
+  editor.reset();
+  if (Caption().toUpper() == kCreditKeyword) {
+    SetAutoSize(true);
+    SetCaption(CreditText());
+    if (Surface()) Surface()->UpdateHandles(this);
+  }
+}
+
+void TDZLabel::EditProperties() {
+  TObjectDialogs* dialogs = Surface() ? Surface()->ObjectDialogs() : nullptr;
+  if (!dialogs) return;
+  TLabelDialogValues v;
+  v.Font = Font();
+  v.Color = Color();
+  v.Alignment = Alignment() == taCenter ? 1 : Alignment() == taRightJustify ? 2 : 0;
+  v.Layout = Layout() == tlCenter ? 1 : Layout() == tlBottom ? 2 : 0;
+  v.Transparent = Transparent();
+  v.AutoSize = AutoSize();
+  if (!dialogs->EditLabel(KindCaption() + QStringLiteral(" 属性"), v)) return;
+  MarkModified();
+  SetAlignment(v.Alignment == 1 ? taCenter : v.Alignment == 2 ? taRightJustify : taLeftJustify);
+  SetLayout(v.Layout == 1 ? tlCenter : v.Layout == 2 ? tlBottom : tlTop);
+  SetTransparent(v.Transparent);
+  SetAutoSize(v.AutoSize);
+  SetWordWrap(!v.AutoSize);
+  SetColor(v.Color);
+  SetFont(v.Font);
+  AdjustBounds();
+  Invalidate();
+  if (Surface()) Surface()->UpdateHandles(this);
+}
+
+void TDZLabel::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
+  TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
+  PrintClips clips;
+  if (Surface()) clips = BuildPrintClips(*Surface(), left, top, clipX, clipY);
+  CanvasTextBox box;
+  box.Text = GetLabelText();
+  box.Alignment = Alignment();
+  box.Layout = Layout();
+  box.WordWrap = WordWrap();
+  box.Transparent = Transparent();
+  box.BackColor = Color();
+  box.FontName = Font().Name;
+  box.FontSize = Font().Size;
+  box.FontColor = Font().Color;
+  box.FontStyle = Font().Style;
+  box.Left = left + LeftMM();
+  box.Top = top + TopMM();
+  box.Right = left + LeftMM() + WidthMM();
+  box.Bottom = top + TopMM() + HeightMM();
+  RecordTextBox(preview, box, clips.Outer, clips.Inner);
 }
 
 TDZMemo::TDZMemo(TDZSurface* surface) : TDZCustomLabel(surface) {
   SetObjectType(otMemo);
   SetKindCaption(KindCaptionOf(otMemo));
+  InitCaption(TDZLabel::kInitialCaption);
 }
 
 }  // namespace ornis

@@ -3,14 +3,18 @@
 // surface (TdzDesigner) implements it; objects never see the surface's class.
 #include <QRect>
 #include <QRegion>
+#include <memory>
 
 #include "core/Units.h"
+#include "objects/TextEditor.h"
 #include "sheets/Sheet.h"
 #include "sheets/SheetInfo.h"
 
 namespace ornis {
 
 class TDZGraphic;
+class TDZLabel;
+class TObjectDialogs;
 
 class TDZSurface {
  public:
@@ -37,6 +41,18 @@ class TDZSurface {
   // Drag outlines: drawing the same outline twice erases it. The surface
   // keeps the outlines that are shown and the view paints them as an overlay.
   virtual void ToggleFeedback(TDZGraphic* object, const QRect& rect) = 0;
+
+  // In-place text editing of a label: the surface makes the editor (one
+  // without a window unless a view supplies its own), and keeps its
+  // TextEditing flag and the label's grab handles in step: hidden from
+  // TextEditingStarted to TextEditingEnded.
+  virtual std::unique_ptr<TdzTextEditor> CreateTextEditor(TDZLabel& owner) {
+    return std::make_unique<TdzPlainTextEditor>(owner);
+  }
+  virtual void TextEditingStarted(TDZGraphic* /*object*/) {}
+  virtual void TextEditingEnded(TDZGraphic* /*object*/) {}
+  // The property dialogs of Edit (2); none means Edit (2) changes nothing.
+  virtual TObjectDialogs* ObjectDialogs() const { return nullptr; }
 };
 
 }  // namespace ornis
