@@ -15,18 +15,38 @@ TBarcodeCaption::TBarcodeCaption() : Font(MakeFont(QStringLiteral("Arial"), 10))
 
 TBarcodeStyle::TBarcodeStyle() : Font(MakeFont(QStringLiteral("Arial"), 16)) {}
 
+namespace {
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+}  // namespace
+
 QSize RotatedSymbolSize(int w, int h, int angle) {
-  const long double rad = static_cast<long double>(angle % 360) * 3.14159265358979323846264338327950288L / 180.0L;
-  const long double t = std::tan(rad);
+  const long double rad = static_cast<long double>(angle % 360) * kPi / 180.0L;
+  // The rectangle with a corner on each side of the control. Its size is the
+  // same for an angle and its mirror image, so the tangent's size is used:
+  // with a negative tangent the formula has no such rectangle to find.
+  const long double t = std::fabs(std::tan(rad));
   const long double d = 1.0L - t * t;
+  long double width, height;
   if (std::fabs(d) < 1e-9L) {
-    const int side = RoundHalfEven(std::min(w, h) / std::sqrt(2.0L));
-    return {side, side};
+    // 45 and 135 degrees: the formula divides by zero; the square turned by
+    // 45 degrees that fits the smaller side.
+    width = height = std::min(w, h) / std::sqrt(2.0L);
+  } else {
+    const long double g = (w - h * t) / d;
+    width = std::sqrt((g * t) * (g * t) + g * g);
+    height = std::sqrt((h - g * t) * (h - g * t) + (w - g) * (w - g));
   }
-  const long double g = (w - h * t) / d;
-  const int width = RoundHalfEven(std::sqrt((g * t) * (g * t) + g * g));
-  const int height = RoundHalfEven(std::sqrt((h - g * t) * (h - g * t) + (w - g) * (w - g)));
-  return {width, height};
+  // A control too long for its height has no rectangle with a corner on
+  // each side; the formula's rectangle then sticks out of the control and is
+  // shrunk until, turned, it fits.
+  const long double c = std::fabs(std::cos(rad));
+  const long double sn = std::fabs(std::sin(rad));
+  const long double turnedW = width * c + height * sn;
+  const long double turnedH = width * sn + height * c;
+  const long double scale = std::min({1.0L, turnedW > 0 ? (w + 0.5L) / turnedW : 1.0L,
+                                      turnedH > 0 ? (h + 0.5L) / turnedH : 1.0L});
+  if (scale < 1.0L) return {static_cast<int>(width * scale), static_cast<int>(height * scale)};
+  return {RoundHalfEven(width), RoundHalfEven(height)};
 }
 
 namespace {
@@ -85,7 +105,7 @@ QString ReferenceText(TTypBarCode t, const QString& d) {
     case bcEan8:
     case bcJAN8: return d.left(4);
     case bcUPCA: return d.mid(1, 5);
-    case bcUPCShipping: return d + QStringLiteral("     ");
+    case bcUPCShipping: return d.left(14) + QStringLiteral("     ");  // the main symbol's digits
     case bcOPC: return d + QStringLiteral("--");
     case bcPZN: return QStringLiteral("PZN - ") + d;
     default: return IsEan13Family(t) || IsUpcE(t) ? d.mid(1, 6) : d;
@@ -96,7 +116,7 @@ QString ReferenceText(TTypBarCode t, const QString& d) {
 class Canvas {
  public:
   Canvas(TBarcodePicture& out, QPointF centre, int angle) : out_(out), centre_(centre), angle_(angle % 360) {
-    const long double rad = static_cast<long double>(angle_) * 3.14159265358979323846264338327950288L / 180.0L;
+    const long double rad = static_cast<long double>(angle_) * kPi / 180.0L;
     cos_ = std::cos(rad);
     sin_ = std::sin(rad);
   }

@@ -84,10 +84,13 @@ TBarcodeDrawResult DrawBarcode(const TBarcodeStyle& style, const QString& text, 
                                const TBarcodeDrawOptions& options, TBarcodePicture& picture);
 
 // The size of the symbol's rectangle in a w x h control when the symbol is
-// turned by angle degrees: with t = tan(angle), g = (w - h t) / (1 - t^2),
+// turned by angle degrees: the rectangle with a corner on each side of the
+// control. With t = |tan(angle)|, g = (w - h t) / (1 - t^2),
 // width = round(sqrt((g t)^2 + g^2)), height = round(sqrt((h - g t)^2 + (w - g)^2)).
 // At 45 and 135 degrees (t^2 = 1) the formula divides by zero; there the
-// square that fits the smaller side turned by 45 degrees is used.
+// square turned by 45 degrees that fits the smaller side is used. When the
+// control is too long for such a rectangle, the formula's rectangle is shrunk
+// until, turned, it fits the control.
 QSize RotatedSymbolSize(int w, int h, int angle);
 
 }  // namespace ornis

@@ -21,6 +21,7 @@ constexpr std::uint16_t kBsHatched = 2;
 constexpr std::uint16_t kHsDiagCross = 5;
 constexpr std::uint16_t kPsNull = 5;
 constexpr std::uint16_t kTransparent = 1;
+constexpr std::uint16_t kOpaque = 2;
 constexpr std::uint16_t kAlternate = 1;
 
 std::uint16_t PenStyle(Qt::PenStyle s) {
@@ -108,7 +109,6 @@ class WmfWriter {
     const QSize size = picture.Size();
     Rec16(0x020B, {0, 0});                                                 // SETWINDOWORG y, x
     Rec16(0x020C, {Clamp16(size.height()), Clamp16(size.width())});       // SETWINDOWEXT y, x
-    Rec16(0x0102, {kTransparent});                                         // SETBKMODE
     Rec16(0x0106, {kAlternate});                                           // SETPOLYFILLMODE
     Rec16(0x012E, {0});                                                    // SETTEXTALIGN top left
     nullPen_ = CreatePen(kPsNull, 0, 0);
@@ -117,10 +117,12 @@ class WmfWriter {
       switch (item.kind) {
         case TBarcodeItem::ikFill:
         case TBarcodeItem::ikHatch:
+          BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
           UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
           Poly(0x0324, item.points);  // POLYGON
           break;
         case TBarcodeItem::ikLine: {
+          BkMode(kTransparent);
           const int pen = CreatePen(PenStyle(item.penStyle), item.penWidth, item.color);
           Select(pen);
           Poly(0x0325, item.points);  // POLYLINE
@@ -129,6 +131,7 @@ class WmfWriter {
           break;
         }
         case TBarcodeItem::ikText:
+          BkMode(kTransparent);
           Text(item);
           break;
       }
@@ -184,6 +187,13 @@ class WmfWriter {
     Record(function, p.Data());
   }
   void Select(int index) { Rec16(0x012D, {index}); }
+  // Texts, hatches and dashed lines leave their background clear; fills are
+  // opaque (some readers wrongly let the mode thin out solid fills too).
+  void BkMode(std::uint16_t mode) {
+    if (bkMode_ == mode) return;
+    Rec16(0x0102, {mode});  // SETBKMODE
+    bkMode_ = mode;
+  }
   void Delete(int index) {
     Rec16(0x01F0, {index});
     slots_.Free(index);
@@ -277,6 +287,7 @@ class WmfWriter {
   std::optional<FontKey> font_;
   int fontIndex_ = -1;
   std::optional<TColor> textColor_;
+  int bkMode_ = 0;
 };
 
 // ---------------------------------------------------------------- EMF
@@ -286,7 +297,6 @@ class EmfWriter {
   QByteArray Write(const TBarcodePicture& picture, int ppi) {
     const QSize size = picture.Size();
     Rec(17, {1});             // SETMAPMODE MM_TEXT
-    Rec(18, {kTransparent});  // SETBKMODE
     Rec(19, {kAlternate});    // SETPOLYFILLMODE
     Rec(22, {0});             // SETTEXTALIGN top left
     Rec(37, {kNullPenStock});  // SELECTOBJECT the stock null pen
@@ -294,10 +304,12 @@ class EmfWriter {
       switch (item.kind) {
         case TBarcodeItem::ikFill:
         case TBarcodeItem::ikHatch:
+          BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
           UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
           Poly(3, item.points);  // POLYGON
           break;
         case TBarcodeItem::ikLine: {
+          BkMode(kTransparent);
           const int pen = Take();
           Rec(38, {pen, PenStyle(item.penStyle), item.penWidth, 0, static_cast<int>(item.color & 0xFFFFFF)});
           Rec(37, {pen});
@@ -307,6 +319,7 @@ class EmfWriter {
           break;
         }
         case TBarcodeItem::ikText:
+          BkMode(kTransparent);
           Text(item);
           break;
       }
@@ -372,6 +385,11 @@ class EmfWriter {
     ByteWriter p;
     for (int v : params) p.I32(v);
     Record(type, p.Data());
+  }
+  void BkMode(int mode) {
+    if (bkMode_ == mode) return;
+    Rec(18, {mode});  // SETBKMODE
+    bkMode_ = mode;
   }
   // Handle 0 stands for the metafile itself; objects are numbered from 1.
   int Take() { return slots_.Take() + 1; }
@@ -469,6 +487,7 @@ class EmfWriter {
   std::optional<FontKey> font_;
   int fontIndex_ = 0;
   std::optional<TColor> textColor_;
+  int bkMode_ = 0;
 };
 
 }  // namespace

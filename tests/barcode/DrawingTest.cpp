@@ -294,7 +294,8 @@ TEST(DrawingTest, HorizontalLinesAndTransparency) {
 }
 
 TEST(DrawingTest, RotatedSymbolRectangle) {
-  // The formula, computed independently.
+  // The formula, computed independently, for controls where a rectangle with
+  // a corner on each side exists.
   auto expected = [](int w, int h, int angle) {
     const long double t = std::tan(angle * 3.14159265358979323846L / 180);
     const long double g = (w - h * t) / (1 - t * t);
@@ -305,10 +306,27 @@ TEST(DrawingTest, RotatedSymbolRectangle) {
   EXPECT_EQ(RotatedSymbolSize(300, 200, 90), QSize(200, 300));
   EXPECT_EQ(RotatedSymbolSize(300, 200, 180), QSize(300, 200));
   EXPECT_EQ(RotatedSymbolSize(300, 200, 20), expected(300, 200, 20));
-  EXPECT_EQ(RotatedSymbolSize(300, 200, 300), expected(300, 200, 300));
+  EXPECT_EQ(RotatedSymbolSize(300, 200, 200), expected(300, 200, 20));
+  EXPECT_EQ(RotatedSymbolSize(300, 200, 60), expected(300, 200, 60));
+  // A negative tangent turns the mirror image: the same rectangle.
+  EXPECT_EQ(RotatedSymbolSize(300, 200, 300), expected(300, 200, 60));
+  EXPECT_EQ(RotatedSymbolSize(300, 200, -20), expected(300, 200, 20));
   // 45 and 135 degrees divide by zero in the formula: the square turned by
   // 45 degrees that fits the smaller side is used.
   for (int angle : {45, 135, 225, 315, -45}) EXPECT_EQ(RotatedSymbolSize(300, 200, angle), QSize(141, 141)) << angle;
+  // Turned, the rectangle always fits the control, also where the formula's
+  // rectangle would not (the barcode dialog's 264 x 125 at 30 degrees).
+  for (QSize control : {QSize(264, 125), QSize(300, 200), QSize(100, 300), QSize(400, 60)}) {
+    for (int angle = 0; angle < 360; angle += 5) {
+      const QSize s = RotatedSymbolSize(control.width(), control.height(), angle);
+      const double rad = angle * 3.14159265358979323846 / 180;
+      const double c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+      EXPECT_LE(s.width() * c + s.height() * sn, control.width() + 1) << angle;
+      EXPECT_LE(s.width() * sn + s.height() * c, control.height() + 1) << angle;
+      EXPECT_GE(s.width(), 0);
+      EXPECT_GE(s.height(), 0);
+    }
+  }
 }
 
 TEST(DrawingTest, RotationTurnsEverythingAndStaysReadable) {
