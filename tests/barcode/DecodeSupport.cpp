@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
@@ -27,31 +28,46 @@ ZxingResult ReadWithZxing(const QImage& image, ZXing::BarcodeFormats formats, bo
 }
 
 ZbarResult ReadWithZbar(const QImage& image, const QStringList& config) {
-  ZbarResult out;
+  return ReadWithZbar(QList<QImage>{image}, config).value(0);
+}
+
+QList<ZbarResult> ReadWithZbar(const QList<QImage>& images, const QStringList& config) {
+  QList<ZbarResult> out(images.size());
+  auto fail = [&out](const QString& error) {
+    for (ZbarResult& r : out) r.error = error;
+    return out;
+  };
   const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-  if (zbarimg.isEmpty()) {
-    out.error = QStringLiteral("zbarimg not found (Debian package zbar-tools)");
-    return out;
-  }
+  if (zbarimg.isEmpty()) return fail(QStringLiteral("zbarimg not found (Debian package zbar-tools)"));
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("symbol.png"));
-  if (!image.convertToFormat(QImage::Format_RGB32).save(file, "PNG")) {
-    out.error = QStringLiteral("cannot write ") + file;
-    return out;
-  }
-  QStringList args = {QStringLiteral("-q"), QStringLiteral("--nodbus")};
+  QStringList args = {QStringLiteral("-q"), QStringLiteral("--xml"), QStringLiteral("--nodbus")};
   for (const QString& c : config) args << QStringLiteral("-S") + c;
-  args << file;
+  for (int i = 0; i < images.size(); ++i) {
+    const QString file = dir.filePath(QStringLiteral("symbol%1.png").arg(i));
+    if (!images[i].convertToFormat(QImage::Format_RGB32).save(file, "PNG"))
+      return fail(QStringLiteral("cannot write ") + file);
+    args << file;
+  }
   QProcess p;
   p.start(zbarimg, args);
-  if (!p.waitForFinished(20000)) {
-    out.error = QStringLiteral("zbarimg did not finish");
-    return out;
+  if (!p.waitForFinished(60000)) return fail(QStringLiteral("zbarimg did not finish"));
+  // <source href='...symbolN.png'><index><symbol type='T'><data>D</data></symbol>...
+  QXmlStreamReader xml(p.readAllStandardOutput());
+  int current = -1;
+  QString type;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    if (xml.name() == QLatin1String("source")) {
+      const QString href = xml.attributes().value(QLatin1String("href")).toString();
+      const QString number = href.section(QStringLiteral("symbol"), -1).section(QLatin1Char('.'), 0, 0);
+      current = number.toInt();
+    } else if (xml.name() == QLatin1String("symbol")) {
+      type = xml.attributes().value(QLatin1String("type")).toString();
+    } else if (xml.name() == QLatin1String("data") && current >= 0 && current < out.size()) {
+      out[current].symbols << type + QLatin1Char(':') + xml.readElementText();
+    }
   }
-  out.ran = true;
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
-  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) out.symbols << line.trimmed();
-  out.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+  for (ZbarResult& r : out) r.ran = true;
   return out;
 }
 

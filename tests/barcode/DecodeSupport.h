@@ -32,6 +32,8 @@ struct ZbarResult {
 
 // Runs zbarimg on a PNG of the picture; config holds -S settings such as "upca.enable".
 ZbarResult ReadWithZbar(const QImage& image, const QStringList& config = {});
+// The same for many pictures in one run of zbarimg; one result per picture.
+QList<ZbarResult> ReadWithZbar(const QList<QImage>& images, const QStringList& config = {});
 
 // The symbol as a reader sees it: the engine's drawing with Security on,
 // `modulePixels` pixels per module, on white with a quiet margin around.

@@ -4,6 +4,7 @@
 // case, numbered, with why it is there.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QPainter>
 
 #include "DecodeSupport.h"
@@ -131,6 +132,45 @@ const DecodeRow kRows[] = {
 };
 // clang-format on
 
+QImage Render(const DecodeRow& row, TEan& ean) {
+  ean.SetTypBarCode(row.type);
+  ean.SetShowLabels(!(row.flags & kNoLabels));
+  ean.SetAutoCheckDigit(!(row.flags & kNoCheck));
+  ean.SetBarCode(QString::fromLatin1(row.input));
+  if (!(row.flags & kNoSecurity)) return test::RenderForReading(ean);
+  // about 2.5 pixels per module, not a whole number
+  ean.SetAutoSize(false);
+  ean.SetSize(QSize((ean.MinWidth() - 1) * 5 / 2 + 1, 120));
+  const TBarcodePicture picture = ean.Picture();
+  QImage image(picture.Size() + QSize(80, 80), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.translate(40, 40);
+  picture.Play(painter, false);
+  return image;
+}
+
+// zbar reads all rows in one run: what it found, by row id.
+const QMap<int, test::ZbarResult>& ZbarReadings() {
+  static const QMap<int, test::ZbarResult> readings = [] {
+    QList<QImage> images;
+    QList<int> ids;
+    for (const DecodeRow& row : kRows) {
+      if (!row.zbar) continue;
+      TEan ean;
+      images << Render(row, ean);
+      ids << row.id;
+    }
+    const QList<test::ZbarResult> results =
+        test::ReadWithZbar(images, {QStringLiteral("upca.enable"), QStringLiteral("upce.enable"),
+                                    QStringLiteral("ean2.enable"), QStringLiteral("ean5.enable")});
+    QMap<int, test::ZbarResult> map;
+    for (int i = 0; i < ids.size(); ++i) map.insert(ids[i], results.value(i));
+    return map;
+  }();
+  return readings;
+}
+
 void PrintTo(const DecodeRow& row, std::ostream* os) { *os << "row " << row.id << " \"" << row.input << "\""; }
 
 class DecodeTest : public ::testing::TestWithParam<DecodeRow> {};
@@ -138,24 +178,7 @@ class DecodeTest : public ::testing::TestWithParam<DecodeRow> {};
 TEST_P(DecodeTest, ReadersDecodeTheEncodedData) {
   const DecodeRow& row = GetParam();
   TEan ean;
-  ean.SetTypBarCode(row.type);
-  ean.SetShowLabels(!(row.flags & kNoLabels));
-  ean.SetAutoCheckDigit(!(row.flags & kNoCheck));
-  ean.SetBarCode(QString::fromLatin1(row.input));
-  QImage image;
-  if (row.flags & kNoSecurity) {
-    // about 2.5 pixels per module, not a whole number
-    ean.SetAutoSize(false);
-    ean.SetSize(QSize((ean.MinWidth() - 1) * 5 / 2 + 1, 120));
-    const TBarcodePicture picture = ean.Picture();
-    image = QImage(picture.Size() + QSize(80, 80), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.translate(40, 40);
-    picture.Play(painter, false);
-  } else {
-    image = test::RenderForReading(ean);
-  }
+  const QImage image = Render(row, ean);
   ASSERT_EQ(ean.LastPaintError(), erOK) << "row " << row.id << ": " << LastPaintErrorName(ean.LastPaintError());
 
   const test::ZxingResult zx =
@@ -164,16 +187,13 @@ TEST_P(DecodeTest, ReadersDecodeTheEncodedData) {
   EXPECT_EQ(zx.text, QString::fromLatin1(row.zxingText)) << "row " << row.id << " (" << row.why << ")";
 
   if (row.zbar) {
-    const test::ZbarResult zb =
-        test::ReadWithZbar(image, {QStringLiteral("upca.enable"), QStringLiteral("upce.enable"),
-                                   QStringLiteral("ean2.enable"), QStringLiteral("ean5.enable")});
+    const test::ZbarResult zb = ZbarReadings().value(row.id);
     ASSERT_TRUE(zb.ran) << zb.error.toStdString();
     QStringList expected = QString::fromLatin1(row.zbar).split(QLatin1Char('|'));
     QStringList found = zb.symbols;
     expected.sort();
     found.sort();
-    EXPECT_EQ(found, expected)
-        << "row " << row.id << " (" << row.why << "): " << zb.error.toStdString();
+    EXPECT_EQ(found, expected) << "row " << row.id << " (" << row.why << ")";
   }
 }
 
