@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "TestSupport.h"
+#include "designfile/DesignCodec.h"
+#include "designfile/DesignJson.h"
+
+using namespace ornis;
+
+namespace {
+
+QByteArray ReadFixture(const QString& name) {
+  QFile f(test::SharedFixture(QStringLiteral("dgn/files/") + name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+QJsonObject Manifest() {
+  QFile f(test::SharedFixture(QStringLiteral("dgn/files/MANIFEST.json")));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+CodePage PageFor(const QJsonObject& entry) {
+  return CodePage(entry.value("CodePage").toString() == "CP949" ? CodePageId::CP949 : CodePageId::GBK);
+}
+
+const NewerVersionQuestion kYes = [] { return true; };
+
+// Every key the manifest names must have the same value in what we read.
+void ExpectSubset(const QJsonObject& expected, const QJsonObject& actual, const QString& where) {
+  for (auto it = expected.begin(); it != expected.end(); ++it) {
+    if (it.key() == "PictureFile") continue;  // compared as bytes
+    EXPECT_TRUE(actual.contains(it.key())) << where << " lacks " << it.key();
+    EXPECT_EQ(actual.value(it.key()), it.value())
+        << where << "." << it.key() << ": expected "
+        << QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact).toStdString() << " got "
+        << QJsonDocument(QJsonArray{actual.value(it.key())}).toJson(QJsonDocument::Compact).toStdString();
+  }
+}
+
+}  // namespace
+
+TEST(DesignCodec, EveryFixtureReadsAsItsManifestSays) {
+  const QJsonObject manifest = Manifest();
+  int checked = 0;
+  for (auto it = manifest.begin(); it != manifest.end(); ++it) {
+    const QString name = it.key();
+    const QJsonObject entry = it.value().toObject();
+    const QByteArray bytes = ReadFixture(name);
+    if (name == "legacy-5.0.dgn") {
+      EXPECT_EQ(ClassifyHeader(bytes), HeaderKind::Legacy);
+      continue;
+    }
+    if (name == "not-a-design.dgn") {
+      EXPECT_EQ(ClassifyHeader(bytes), HeaderKind::NotADesign);
+      continue;
+    }
+    if (entry.contains("Size")) EXPECT_EQ(bytes.size(), entry.value("Size").toInt()) << name;
+    ObjectStream stream;
+    if (name.endsWith(".clp")) {
+      stream = ReadObjectStreamBytes(bytes, PageFor(entry), kYes);
+    } else {
+      ASSERT_EQ(ClassifyHeader(bytes), HeaderKind::Current) << name;
+      const ReadOutcome out = ReadDesignBytes(bytes, PageFor(entry), kYes, kYes);
+      const QJsonObject json = DesignToJson(out.design, PageFor(entry).Name());
+      EXPECT_EQ(json.value("FileVersion"), entry.value("FileVersion")) << name;
+      EXPECT_EQ(json.value("CodePage"), entry.value("CodePage")) << name;
+      ExpectSubset(entry.value("Sheet").toObject(), json.value("Sheet").toObject(), name + " sheet");
+      stream = out.design.Stream;
+    }
+    const QJsonObject json = StreamToJson(stream);
+    EXPECT_EQ(json.value("StreamVersion"), entry.value("StreamVersion")) << name;
+    if (entry.contains("Groups")) EXPECT_EQ(json.value("Groups"), entry.value("Groups")) << name;
+    const QJsonArray expected = entry.value("Objects").toArray();
+    ASSERT_EQ(stream.Objects.size(), static_cast<size_t>(expected.size())) << name;
+    for (int i = 0; i < expected.size(); ++i) {
+      const QJsonObject e = expected[i].toObject();
+      ExpectSubset(e, ObjectToJson(stream.Objects[i]), QStringLiteral("%1 object %2").arg(name).arg(i));
+      if (e.contains("PictureFile")) {
+        QFile pic(test::SharedFixture("dgn/pictures/" + e.value("PictureFile").toString()));
+        ASSERT_TRUE(pic.open(QIODevice::ReadOnly));
+        EXPECT_EQ(std::get<ImageBody>(stream.Objects[i].Body).Data, pic.readAll()) << name << " " << i;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, manifest.size() - 2);
+  EXPECT_EQ(ReadObjectStreamBytes(ReadFixture("unknown-type-bytes.clp"), CodePage(), kYes).SkippedTypeBytes, 6);
+}
+
+TEST(DesignCodec, CurrentFixturesResaveByteForByte) {
+  const QJsonObject manifest = Manifest();
+  for (const QString name : {"all-kinds-v150.dgn", "ellipse-ellipse-sheet-v150.dgn", "empty-v150.dgn",
+                             "korean-cp949.dgn", "mixed-utf8.dgn", "nested-groups-v150.dgn",
+                             "pictures-v150.dgn"}) {
+    const QByteArray bytes = ReadFixture(name);
+    const CodePage page = PageFor(manifest.value(name).toObject());
+    const ReadOutcome out = ReadDesignBytes(bytes, page, kYes, kYes);
+    EXPECT_EQ(WriteDesignBytes(out.design, page), bytes) << name;
+  }
+  EXPECT_EQ(ReadFixture("empty-v150.dgn").size(), 319);
+  EXPECT_EQ(WriteDesignBytes(DesignRecord{}, CodePage()).size(), 319);
+}
+
+TEST(DesignCodec, OlderVersionsSaveInTheCurrentFormAndStayStable) {
+  for (const QString name : {"v109-barcode.dgn", "v119-old-images.dgn", "v130-old-images.dgn",
+                             "v140-wordart.dgn", "v141-wordart.dgn", "versionless.dgn",
+                             "lowercase-header.dgn", "newer-v151.dgn"}) {
+    const ReadOutcome first = ReadDesignBytes(ReadFixture(name), CodePage(), kYes, kYes);
+    const QByteArray once = WriteDesignBytes(first.design, CodePage());
+    EXPECT_TRUE(once.startsWith(kDesignHeader)) << name;
+    const ReadOutcome second = ReadDesignBytes(once, CodePage(), kYes, kYes);
+    EXPECT_EQ(second.design.Stream.Objects, first.design.Stream.Objects) << name;
+    EXPECT_EQ(second.design.Sheet, first.design.Sheet) << name;
+    EXPECT_EQ(WriteDesignBytes(second.design, CodePage()), once) << name;
+  }
+}
+
+TEST(DesignCodec, NewerVersionsAskAndMayBeDeclined) {
+  const QByteArray bytes = ReadFixture("newer-v151.dgn");
+  int asked = 0;
+  const NewerVersionQuestion no = [&] {
+    ++asked;
+    return false;
+  };
+  ReadOutcome out = ReadDesignBytes(bytes, CodePage(), no, no);
+  EXPECT_TRUE(out.declinedNewerFile);
+  EXPECT_EQ(asked, 1);
+  out = ReadDesignBytes(bytes, CodePage(), kYes, no);
+  EXPECT_FALSE(out.declinedNewerFile);
+  EXPECT_TRUE(out.declinedNewerStream);
+  EXPECT_TRUE(out.design.Stream.Objects.empty());
+}
+
+TEST(DesignCodec, TruncatedFilesFailCleanlyAtEveryOffset) {
+  for (const QString name : {"all-kinds-v150.dgn", "nested-groups-v150.dgn", "v130-old-images.dgn"}) {
+    const QByteArray bytes = ReadFixture(name);
+    // Every cut inside the sheet record or a record is an error; a cut exactly
+    // between two records is a shorter but valid design.
+    int failures = 0;
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+      try {
+        ReadDesignBytes(bytes.left(n), CodePage(), kYes, kYes);
+      } catch (const FormatError&) {
+        ++failures;
+      }
+    }
+    EXPECT_GT(failures, bytes.size() * 9 / 10) << name;
+  }
+}
+
+TEST(DesignCodec, ImpossibleValuesAreFormatErrors) {
+  // Builds a stream of one ellipse and lets each row spoil one part of it.
+  const auto ellipse = [](const std::function<void(ByteWriter&)>& spoil) {
+    ByteWriter w;
+    w.U16(150);
+    w.U8(5);
+    spoil(w);
+    return w.Take();
+  };
+  const auto common = [](ByteWriter& w, Extended width, std::uint8_t brushStyle, std::int32_t group) {
+    for (Extended v : {Extended(1), Extended(1), width, Extended(5)}) w.Ext(v);
+    w.U32(0);
+    w.U8(brushStyle);
+    w.U32(0);
+    w.U8(0);
+    w.Ext(0.2L);
+    w.U8(0);
+    w.I32(group);
+    w.I32(0);
+    w.U8(0);
+  };
+  const auto groups = [](ByteWriter& w, std::vector<std::pair<int, int>> pairs) {
+    w.U8(17);
+    w.I32(static_cast<int>(pairs.size()));
+    for (auto [id, parent] : pairs) {
+      w.I32(id);
+      w.I32(parent);
+    }
+  };
+  const struct {
+    const char* why;
+    QByteArray bytes;
+    bool ok;
+  } rows[] = {
+      {"a sound ellipse", ellipse([&](ByteWriter& w) { common(w, 5, 0, 0); }), true},
+      {"NaN width", ellipse([&](ByteWriter& w) { common(w, std::numeric_limits<Extended>::quiet_NaN(), 0, 0); }), false},
+      {"negative width", ellipse([&](ByteWriter& w) { common(w, -1, 0, 0); }), false},
+      {"absurd width", ellipse([&](ByteWriter& w) { common(w, 1e30L, 0, 0); }), false},
+      {"brush style 9", ellipse([&](ByteWriter& w) { common(w, 5, 9, 0); }), false},
+      {"negative group id", ellipse([&](ByteWriter& w) { common(w, 5, 0, -3); }), false},
+      {"group 1 in 2 in 1", ellipse([&](ByteWriter& w) {
+         common(w, 5, 0, 1);
+         groups(w, {{1, 2}, {2, 1}});
+       }), false},
+      {"group its own parent", ellipse([&](ByteWriter& w) {
+         common(w, 5, 0, 1);
+         groups(w, {{1, 1}});
+       }), false},
+      {"a group claiming a million pairs", ellipse([&](ByteWriter& w) {
+         common(w, 5, 0, 0);
+         w.U8(17);
+         w.I32(1000000);
+       }), false},
+  };
+  for (const auto& r : rows) {
+    bool ok = true;
+    try {
+      ReadObjectStreamBytes(r.bytes, CodePage(), kYes);
+    } catch (const FormatError&) {
+      ok = false;
+    }
+    EXPECT_EQ(ok, r.ok) << r.why;
+  }
+  // A picture whose length claims more than the stream holds.
+  ByteWriter w;
+  w.U16(150);
+  w.U8(9);
+  common(w, 5, 0, 0);
+  w.U8(4);
+  w.I32(0);
+  w.U8(0);
+  w.I32(1 << 30);
+  EXPECT_THROW(ReadObjectStreamBytes(w.Data(), CodePage(), kYes), FormatError);
+}
+
+TEST(DesignCodec, TextsThatDoNotFitTheCodePageAreStoredAsUtf8) {
+  DesignRecord d;
+  ObjectRecord label;
+  label.Type = 0;
+  label.Body = LabelBody{QStringLiteral("우편번호 设计\n第二行"), {}};
+  d.Stream.Objects.push_back(label);
+  const QByteArray bytes = WriteDesignBytes(d, CodePage(CodePageId::GBK));
+  EXPECT_TRUE(bytes.startsWith(kDesignHeaderUtf8));
+  EXPECT_EQ(bytes.left(32), kDesignHeader.left(32));
+  EXPECT_TRUE(bytes.contains("\xe7\xac\xac\xe4\xba\x8c\xe8\xa1\x8c"));  // 第二行 in UTF-8
+  EXPECT_TRUE(bytes.contains("\r\n"));
+  const ReadOutcome out = ReadDesignBytes(bytes, CodePage(CodePageId::GBK), kYes, kYes);
+  EXPECT_EQ(std::get<LabelBody>(out.design.Stream.Objects[0].Body).Caption, QStringLiteral("우편번호 设计\n第二行"));
+  // Fitting texts keep the plain header and the code page.
+  label.Body = LabelBody{QStringLiteral("设计"), {}};
+  d.Stream.Objects = {label};
+  EXPECT_TRUE(WriteDesignBytes(d, CodePage(CodePageId::GBK)).startsWith(kDesignHeader));
+  // Clipboard bytes are always UTF-8 and read back whatever the code page.
+  const QByteArray clip = WriteObjectStreamBytes(d.Stream, CodePage(CodePageId::GBK), true);
+  EXPECT_EQ(ReadObjectStreamBytes(clip, CodePage(CodePageId::CP949), kYes).Objects, d.Stream.Objects);
+}
+
+TEST(DesignJson, ExactDecimalIsShortestRoundTrip) {
+  EXPECT_EQ(ExactDecimal(0.2L), "0.2");
+  EXPECT_EQ(ExactDecimal(34.125L), "34.125");
+  EXPECT_EQ(ExactDecimal(-5), "-5");
+  EXPECT_EQ(ExactDecimal(69.22L), "69.22");
+  const Extended fromDouble = static_cast<Extended>(0.1);
+  EXPECT_EQ(std::strtold(ExactDecimal(fromDouble).toLatin1().constData(), nullptr), fromDouble);
+}
