@@ -32,6 +32,12 @@ void Drop(const QString& connectionName) {
   QSqlDatabase::removeDatabase(connectionName);
 }
 
+const ColumnInfo& FindColumnIn(const QList<ColumnInfo>& cols, const QString& name, const QString& table) {
+  for (const ColumnInfo& c : cols)
+    if (c.name.compare(name, Qt::CaseInsensitive) == 0) return c;
+  throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(name, table));
+}
+
 }  // namespace
 
 DataConnection::DataConnection(const QString& name, QObject* parent)
@@ -170,13 +176,21 @@ std::optional<QString> DataConnection::FindColumn(const QString& table, const QS
 }
 
 QString DataConnection::ResolveColumn(const QString& table, const QString& column) const {
-  if (auto c = FindColumn(table, column)) return *c;
-  throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(column, table));
+  return FindColumnIn(Columns(table), column, table).name;
 }
 
 void DataConnection::RequireWritable() const {
   if (!connected_) throw DataError(QStringLiteral("The connection '%1' is closed.").arg(name_));
   if (readOnly_) throw DataError(QStringLiteral("'%1' is open for reading only.").arg(path_));
+}
+
+QSqlQuery DataConnection::Select(const SqlStatement& statement) const {
+  QSqlQuery q(Database());
+  q.setForwardOnly(true);
+  if (!q.prepare(statement.sql)) throw DataError(ErrorText(q.lastError()));
+  for (const QVariant& p : statement.params) q.addBindValue(p);
+  if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  return q;
 }
 
 void DataConnection::RunStatement(const QString& sql, const QVariantList& params, int* rowsAffected,
@@ -326,10 +340,7 @@ Filter DataConnection::ResolveFilter(const QString& table, const Filter& filter)
   Filter out;
   const QList<ColumnInfo> cols = Columns(table);
   for (FilterTerm t : filter) {
-    const ColumnInfo* col = nullptr;
-    for (const ColumnInfo& c : cols)
-      if (c.name.compare(t.column, Qt::CaseInsensitive) == 0) col = &c;
-    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(t.column, table));
+    const ColumnInfo* col = &FindColumnIn(cols, t.column, table);
     t.column = col->name;
     if (t.op == FilterTerm::Op::StartsWith || t.op == FilterTerm::Op::Contains) {
       t.value = t.value.toString();
@@ -352,10 +363,7 @@ qint64 DataConnection::InsertRow(const QString& table, const QList<QPair<QString
   QStringList names;
   QVariantList params;
   for (const auto& [name, value] : values) {
-    const ColumnInfo* col = nullptr;
-    for (const ColumnInfo& c : cols)
-      if (c.name.compare(name, Qt::CaseInsensitive) == 0) col = &c;
-    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(name, real));
+    const ColumnInfo* col = &FindColumnIn(cols, name, real);
     names << col->name;
     params << CoerceValue(*col, value);
   }
@@ -369,10 +377,7 @@ QList<Assignment> DataConnection::ResolveAssignments(const QString& real, const 
   const QList<ColumnInfo> cols = Columns(real);
   QList<Assignment> resolved;
   for (Assignment a : set) {
-    const ColumnInfo* col = nullptr;
-    for (const ColumnInfo& c : cols)
-      if (c.name.compare(a.column, Qt::CaseInsensitive) == 0) col = &c;
-    if (!col) throw DataError(QStringLiteral("The field '%1' does not exist in the table '%2'.").arg(a.column, real));
+    const ColumnInfo* col = &FindColumnIn(cols, a.column, real);
     a.column = col->name;
     if (a.negate && col->type != StoredType::Boolean)
       throw DataError(QStringLiteral("The field '%1' is not a Yes/No field.").arg(col->name));
@@ -429,12 +434,8 @@ int DataConnection::DeleteRows(const QString& table, const Filter& filter) {
 qint64 DataConnection::CountRows(const QString& table, const Filter& filter) {
   const QString real = ResolveTable(table);
   Materialize(real);
-  const SqlStatement s = dialect_->Count(real, ResolveFilter(real, filter));
-  QSqlQuery q(Database());
-  q.setForwardOnly(true);
-  if (!q.prepare(s.sql)) throw DataError(ErrorText(q.lastError()));
-  for (const QVariant& p : s.params) q.addBindValue(p);
-  if (!q.exec() || !q.next()) throw DataError(ErrorText(q.lastError()));
+  QSqlQuery q = Select(dialect_->Count(real, ResolveFilter(real, filter)));
+  if (!q.next()) throw DataError(ErrorText(q.lastError()));
   return q.value(0).toLongLong();
 }
 

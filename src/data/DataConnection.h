@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -92,6 +93,9 @@ class DataConnection : public QObject {
 
   // For the cursors and readers of this library.
   QSqlDatabase Database() const;
+  // Runs a read statement made by the dialect; the query is positioned
+  // before its first row.
+  QSqlQuery Select(const SqlStatement& statement) const;
   // Makes sure a table of a read-only source is in the engine.
   void Materialize(const QString& table);
   // Checks the columns of a filter and converts its values; returns it with real names.

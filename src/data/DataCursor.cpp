@@ -233,12 +233,7 @@ void DataCursor::LoadKeys() {
   const QStringList order = ResolveOrder(&fellBack);
   if (fellBack) indexFieldNames_ = order.isEmpty() ? QString() : order.front();
   if (empty) return;
-  const SqlStatement s = connection_->Dialect().Select(table_, {}, rowKey_, f, order);
-  QSqlQuery q(connection_->Database());
-  q.setForwardOnly(true);
-  if (!q.prepare(s.sql)) throw DataError(ErrorText(q.lastError()));
-  for (const QVariant& p : s.params) q.addBindValue(p);
-  if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  QSqlQuery q = connection_->Select(connection_->Dialect().Select(table_, {}, rowKey_, f, order));
   while (q.next()) keys_.push_back(q.value(0).toLongLong());
 }
 
@@ -484,12 +479,7 @@ bool DataCursor::Locate(const QString& field, const QVariant& value, LocateOptio
                                        : FilterTerm::Equal(column, value);
   if (!options.partialKey) term.caseSensitive = !options.caseInsensitive;
   f << connection_->ResolveFilter(table_, {term});
-  const SqlStatement s = connection_->Dialect().Select(table_, {}, rowKey_, f, ResolveOrder(nullptr));
-  QSqlQuery q(connection_->Database());
-  q.setForwardOnly(true);
-  if (!q.prepare(s.sql)) throw DataError(ErrorText(q.lastError()));
-  for (const QVariant& p : s.params) q.addBindValue(p);
-  if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  QSqlQuery q = connection_->Select(connection_->Dialect().Select(table_, {}, rowKey_, f, ResolveOrder(nullptr)));
   RebuildIndex();
   int best = -1;
   while (q.next()) {
