@@ -69,10 +69,10 @@ void TdzTextBoxObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview
   if (text.isEmpty()) return;
   canvas.setFont(ToQFont(Font, dpi));
   const int flags = TextFlags(Alignment, WordWrap);
-  if (VerticalLayout == tlBottom || VerticalLayout == tlCentre) {
+  if (VerticalLayout == vlBottom || VerticalLayout == vlCentre) {
     const QRect measured = canvas.fontMetrics().boundingRect(box, flags, text);
     int move = box.bottom() - (box.top() + measured.height() - 1);
-    if (VerticalLayout == tlCentre) move /= 2;
+    if (VerticalLayout == vlCentre) move /= 2;
     box.translate(0, move);
   }
   canvas.setPen(ToQColor(Font.Color));

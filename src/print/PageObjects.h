@@ -43,8 +43,8 @@ enum TdzObjectKind : std::int32_t {
 
 // Horizontal alignment of text boxes and of header and footer.
 enum TdzTextAlignment : std::int32_t { taLeft = 0, taRight = 1, taCentre = 2 };
-// Vertical layout of text boxes.
-enum TdzTextLayout : std::int32_t { tlTop = 0, tlCentre = 1, tlBottom = 2 };
+// Vertical layout of text boxes (the values of the design objects' layout).
+enum TdzTextLayout : std::int32_t { vlTop = 0, vlCentre = 1, vlBottom = 2 };
 
 class TdzBaseObject {
  public:
@@ -90,7 +90,7 @@ class TdzTextBoxObject : public TdzTextObject {
   std::int32_t Right = 0;
   std::int32_t Bottom = 0;
   std::int32_t Alignment = taLeft;
-  std::int32_t VerticalLayout = tlTop;
+  std::int32_t VerticalLayout = vlTop;
   TdzPen Pen;
   bool WordWrap = false;
 };

@@ -1,6 +1,5 @@
 #include "print/PageStyle.h"
 
-#include "core/Fonts.h"
 #include "core/Rounding.h"
 
 namespace ornis {
@@ -11,20 +10,9 @@ int DevicePenWidth(std::uint8_t penStyle, Extended penWidthMM, int dpi) {
   return w <= 0 ? 1 : w;
 }
 
-Qt::PenStyle ToQtPenStyle(std::uint8_t penStyle) {
-  switch (penStyle) {
-    case psDash: return Qt::DashLine;
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psDashDotDot: return Qt::DashDotDotLine;
-    case psClear: return Qt::NoPen;
-    default: return Qt::SolidLine;
-  }
-}
-
 QPen ToQPen(const TdzPen& pen, int deviceWidth) {
   QPen p(ToQColor(pen.Color));
-  p.setStyle(ToQtPenStyle(pen.Style));
+  p.setStyle(pen.Style <= psInsideFrame ? ToQtPenStyle(static_cast<TPenStyle>(pen.Style)) : Qt::SolidLine);
   p.setWidth(deviceWidth < 1 ? 1 : deviceWidth);
   // Wide pens end and join round, as the platform's geometric pens do.
   p.setCapStyle(Qt::RoundCap);
@@ -33,23 +21,14 @@ QPen ToQPen(const TdzPen& pen, int deviceWidth) {
 }
 
 QBrush ToQBrush(const TdzBrush& brush) {
-  const QColor c = ToQColor(brush.Color);
-  switch (brush.Style) {
-    case bsSolid: return QBrush(c, Qt::SolidPattern);
-    case bsHorizontal: return QBrush(c, Qt::HorPattern);
-    case bsVertical: return QBrush(c, Qt::VerPattern);
-    case bsFDiagonal: return QBrush(c, Qt::FDiagPattern);
-    case bsBDiagonal: return QBrush(c, Qt::BDiagPattern);
-    case bsCross: return QBrush(c, Qt::CrossPattern);
-    case bsDiagCross: return QBrush(c, Qt::DiagCrossPattern);
-    default: return QBrush(Qt::NoBrush);
-  }
+  // Unknown styles draw nothing, as a hollow brush.
+  const Qt::BrushStyle style =
+      brush.Style <= bsDiagCross ? ToQtBrushStyle(static_cast<TBrushStyle>(brush.Style)) : Qt::NoBrush;
+  return QBrush(ToQColor(brush.Color), style);
 }
 
 QFont ToQFont(const TdzFont& font, int dpi) {
-  QFont f = MakeFont(font.Name, 0, font.Style);
-  const int px = MulDiv(font.Size, dpi, 72);
-  f.setPixelSize(px > 0 ? px : 1);
+  QFont f = ToQFont(TFont{font.Name, font.Size, font.Color, font.Style}, font.Size, dpi);
   // Text is laid out as the device's own text output would: no kerning, so
   // that widths measured at one resolution scale to another.
   f.setKerning(false);

@@ -87,7 +87,7 @@ Extended TdzCanvas::TextRect(const QString& text, int alignment, int units, bool
   auto object = std::make_unique<TdzTextBoxObject>();
   SetRect(object->Left, object->Top, object->Right, object->Bottom, units, left, top, right, bottom);
   object->Alignment = alignment;
-  object->VerticalLayout = tlTop;
+  object->VerticalLayout = vlTop;
   object->WordWrap = true;
   object->PageNumber = preview_.PageNumber();
   object->Brush = Brush;

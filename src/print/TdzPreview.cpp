@@ -225,6 +225,7 @@ void TdzPreview::RenderPage(int n) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     DrawPage(painter, n, ppi, QPoint(0, 0), false);
   }
+  ++pictureSerial_;
   state_ = previous;
 }
 

@@ -152,6 +152,8 @@ class TdzPreview : public QObject {
   // --- rendering -------------------------------------------------------
   // Renders page n into its screen picture.
   void RenderPage(int n);
+  // Grows with every rendering of a screen picture (views cache on it).
+  qint64 PictureSerial() const { return pictureSerial_; }
   // Draws page n's objects, header and footer on a device of dpi dots per
   // inch whose origin is offset from the paper's corner. For the printer,
   // label-layout objects are left out unless PrintLabelLayout.
@@ -263,6 +265,7 @@ class TdzPreview : public QObject {
   TdzMargins margins_;
   TdzShadow shadow_;
   bool printing_ = false;
+  qint64 pictureSerial_ = 0;
   TPreviewState state_ = dzCreating;
   int zoom_ = 20;
 

@@ -92,7 +92,7 @@ TEST(Canvas, DesignObjectVariantsCarryBothDescriptors) {
       canvas.ZipBarcode(QStringLiteral("0805313"), clBlack, false, clWhite, ucMillimetres, 0, 0, 1, 1, outer,
                         inner),
       canvas.StretchDraw(TdzPicture{}, ucMillimetres, 0, 0, 1, 1, outer, inner),
-      canvas.TextRect(QStringLiteral("t"), taLeft, tlTop, false, ucMillimetres, 0, 0, 1, 1, outer, inner),
+      canvas.TextRect(QStringLiteral("t"), taLeft, vlTop, false, ucMillimetres, 0, 0, 1, 1, outer, inner),
       canvas.WordArt(QStringLiteral("w"), WordArtSettings{}, ucMillimetres, 0, 0, 1, 1, outer, inner),
   };
   const std::int32_t kinds[] = {okEllipse, okLine,    okRectangle, okRoundRect, okArrow,

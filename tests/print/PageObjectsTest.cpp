@@ -185,8 +185,8 @@ TEST(PageObjects, TextBoxAlignsAndLaysOutItsText) {
     bool leftHalf;
     int verticalThird;  // 0 top, 1 middle, 2 bottom
   } rows[] = {
-      {taLeft, tlTop, true, 0},    {taRight, tlTop, false, 0}, {taCentre, tlCentre, true, 1},
-      {taLeft, tlBottom, true, 2},
+      {taLeft, vlTop, true, 0},    {taRight, vlTop, false, 0}, {taCentre, vlCentre, true, 1},
+      {taLeft, vlBottom, true, 2},
   };
   for (const auto& r : rows) {
     const TdzTextBoxObject* box =
@@ -207,7 +207,7 @@ TEST(PageObjects, TextBoxAlignsAndLaysOutItsText) {
 
   // A filled box paints its whole rectangle first.
   canvas.Brush = {clRed, bsSolid};
-  const TdzTextBoxObject* filled = canvas.TextRect(QString(), taLeft, tlTop, true, ucMillimetres, 10, 10, 20, 20,
+  const TdzTextBoxObject* filled = canvas.TextRect(QString(), taLeft, vlTop, true, ucMillimetres, 10, 10, 20, 20,
                                                    ClipDescriptor{}, ClipDescriptor{});
   EXPECT_EQ(InkBox(DrawObject(*filled, 254, QSize(300, 300))), QRect(100, 100, 100, 100));
 }
@@ -217,9 +217,9 @@ TEST(PageObjects, TextBoxWrapsOnlyWithWordWrap) {
   TdzCanvas& canvas = preview.Canvas();
   canvas.Brush.Style = bsClear;
   const QString text = QStringLiteral("alpha beta gamma delta epsilon");
-  const TdzTextBoxObject* wrapped = canvas.TextRect(text, taLeft, tlTop, true, ucMillimetres, 0, 0, 25, 60,
+  const TdzTextBoxObject* wrapped = canvas.TextRect(text, taLeft, vlTop, true, ucMillimetres, 0, 0, 25, 60,
                                                     ClipDescriptor{}, ClipDescriptor{});
-  const TdzTextBoxObject* single = canvas.TextRect(text, taLeft, tlTop, false, ucMillimetres, 0, 0, 25, 60,
+  const TdzTextBoxObject* single = canvas.TextRect(text, taLeft, vlTop, false, ucMillimetres, 0, 0, 25, 60,
                                                    ClipDescriptor{}, ClipDescriptor{});
   const QRect w = InkBox(DrawObject(*wrapped, 96, QSize(200, 300)));
   const QRect s = InkBox(DrawObject(*single, 96, QSize(200, 300)));
