@@ -284,7 +284,7 @@ TEST(Metafile, EnhancedPathsFillWhatTheyOutline) {
   e.Record(60, {});                        // end path
   e.Record(62, {0, 0, 0, 0});              // fill path
   const QImage image = Draw(e.Build({0, 0, 2540, 1270}), {100, 50});
-  EXPECT_EQ(At(image, 10, 10), 0xFF0000u);
+  EXPECT_EQ(At(image, 10, 10), 0x0000FFu);
   EXPECT_EQ(At(image, 90, 45), 0xFFFFFFu);
 }
 
