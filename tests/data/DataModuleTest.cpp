@@ -55,11 +55,11 @@ TEST(CatalogueTest, HoldsEveryTableTheProgramReads) {
   };
   for (auto it = expected.begin(); it != expected.end(); ++it) EXPECT_EQ(ColumnNames(cat, it.key()), it.value()) << it.key();
 
-  // The one product: Pavorin, A4, two across and eight down.
+  // The program's own default product: Pavorin, A4, two across and eight down.
   DataCursor p(&cat);
   p.SetTableName(QStringLiteral("ta130"));  // names are found whatever their letter case
   p.Open();
-  ASSERT_EQ(p.RecordCount(), 1);
+  ASSERT_TRUE(p.Locate(QStringLiteral("LABL_NAME"), QStringLiteral("A4 2 x 8")));
   const QList<QPair<const char*, double>> numbers = {
       {"SHET_WIDT", 210}, {"SHET_HIGT", 297}, {"LABL_ROWS", 2},   {"LABL_COLS", 8},   {"MAGN_LEFT", 5},
       {"MAGN_TOPX", 14},  {"MAGN_RIGT", 5},   {"MAGN_BOTM", 10},  {"DIST_ROWS", 2.5}, {"DIST_COLS", 0},
