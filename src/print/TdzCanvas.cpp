@@ -46,6 +46,21 @@ T* WithClips(T* object, const ClipDescriptor& outer, const ClipDescriptor& inner
   return object;
 }
 
+// A text box or word art over a rectangle, with the current brush, pen and
+// font, on the current page.
+template <class T>
+std::unique_ptr<T> MakeBoxedText(const TdzCanvas& canvas, int page, const QString& text, int units,
+                                 Extended left, Extended top, Extended right, Extended bottom) {
+  auto object = std::make_unique<T>();
+  SetRect(object->Left, object->Top, object->Right, object->Bottom, units, left, top, right, bottom);
+  object->PageNumber = page;
+  object->Brush = canvas.Brush;
+  object->Pen = canvas.Pen;
+  object->Font = canvas.Font;
+  object->Text = text;
+  return object;
+}
+
 }  // namespace
 
 TdzCanvas::TdzCanvas(TdzPreview& preview) : preview_(preview), measure_(1, 1, QImage::Format_RGB32) {
@@ -84,16 +99,11 @@ int TdzCanvas::LayoutHeightPx(const QString& text, int alignment, int widthPx) c
 
 Extended TdzCanvas::TextRect(const QString& text, int alignment, int units, bool add, Extended left,
                              Extended top, Extended right, Extended bottom) {
-  auto object = std::make_unique<TdzTextBoxObject>();
-  SetRect(object->Left, object->Top, object->Right, object->Bottom, units, left, top, right, bottom);
+  auto object =
+      MakeBoxedText<TdzTextBoxObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
   object->Alignment = alignment;
   object->VerticalLayout = vlTop;
   object->WordWrap = true;
-  object->PageNumber = preview_.PageNumber();
-  object->Brush = Brush;
-  object->Pen = Pen;
-  object->Font = Font;
-  object->Text = text;
 
   // The text laid out at screen resolution within the box's width.
   const int ppi = ScreenPPI();
@@ -231,16 +241,11 @@ TdzGraphicObject* TdzCanvas::StretchDraw(const TdzPicture& picture, int units, E
 TdzTextBoxObject* TdzCanvas::TextRect(const QString& text, int alignment, int layout, bool wordWrap, int units,
                                       Extended left, Extended top, Extended right, Extended bottom,
                                       const ClipDescriptor& outer, const ClipDescriptor& inner) {
-  auto object = std::make_unique<TdzTextBoxObject>();
-  SetRect(object->Left, object->Top, object->Right, object->Bottom, units, left, top, right, bottom);
+  auto object =
+      MakeBoxedText<TdzTextBoxObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
   object->Alignment = alignment;
   object->VerticalLayout = layout;
   object->WordWrap = wordWrap;
-  object->PageNumber = preview_.PageNumber();
-  object->Brush = Brush;
-  object->Pen = Pen;
-  object->Font = Font;
-  object->Text = text;
   WithClips(object.get(), outer, inner);
   return Add(std::move(object));
 }
@@ -248,13 +253,8 @@ TdzTextBoxObject* TdzCanvas::TextRect(const QString& text, int alignment, int la
 TdzWordArtObject* TdzCanvas::WordArt(const QString& text, const WordArtSettings& settings, int units,
                                      Extended left, Extended top, Extended right, Extended bottom,
                                      const ClipDescriptor& outer, const ClipDescriptor& inner) {
-  auto object = std::make_unique<TdzWordArtObject>();
-  SetRect(object->Left, object->Top, object->Right, object->Bottom, units, left, top, right, bottom);
-  object->PageNumber = preview_.PageNumber();
-  object->Brush = Brush;
-  object->Pen = Pen;
-  object->Font = Font;
-  object->Text = text;
+  auto object =
+      MakeBoxedText<TdzWordArtObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
   object->Settings = settings;
   WithClips(object.get(), outer, inner);
   return Add(std::move(object));
