@@ -201,7 +201,7 @@ void DataConnection::RunStatement(const QString& sql, const QVariantList& params
   for (const QVariant& p : params) q.addBindValue(p);
   if (!q.exec()) throw DataError(ErrorText(q.lastError()));
   if (rowsAffected) *rowsAffected = q.numRowsAffected();
-  if (insertId) *insertId = q.lastInsertId().toLongLong();
+  if (insertId) *insertId = dialect_->InsertedKey(q);
 }
 
 void DataConnection::InvalidateSchema(const QString& table) {

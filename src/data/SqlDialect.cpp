@@ -139,6 +139,8 @@ SqlStatement SqlDialect::Delete(const QString& table, const Filter& filter) cons
   return s;
 }
 
+qint64 SqlDialect::InsertedKey(const QSqlQuery& query) const { return query.lastInsertId().toLongLong(); }
+
 SqlStatement SqlDialect::Count(const QString& table, const Filter& filter) const {
   SqlStatement s;
   s.sql = QStringLiteral("SELECT count(*) FROM ") + QuoteIdentifier(table) + Where(filter, s.params);

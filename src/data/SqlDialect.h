@@ -6,6 +6,7 @@
 // SQLite is the embedded engine; a server dialect is one more subclass.
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -67,6 +68,9 @@ class SqlDialect {
   // A table without declared types, for rows copied from a source that is
   // only read (values are kept exactly as bound).
   virtual QString CreateUntypedTable(const QString& table, const QStringList& columns) const;
+
+  // The key of the row an Insert statement just added.
+  virtual qint64 InsertedKey(const QSqlQuery& query) const;
 
   // The condition of one filter term; its values are appended to params.
   virtual QString Condition(const FilterTerm& term, QVariantList& params) const;
