@@ -1,17 +1,25 @@
 #include "designfile/DesignJson.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace ornis {
 
 QString ExactDecimal(Extended value) {
-  char buf[64];
-  for (int precision = 1; precision <= 21; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*Lg", precision, value);
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? QStringLiteral("0") : QStringLiteral("nan");
+  char buf[128];
+  int digits = 1;
+  for (; digits <= 21; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*Lg", digits, value);
     if (std::strtold(buf, nullptr) == value) break;
   }
+  // The same significant digits in plain decimal notation.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::max(0, digits - 1 - exponent);
+  if (decimals > 60 || exponent > 60) return QString::fromLatin1(buf);
+  std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
   return QString::fromLatin1(buf);
 }
 

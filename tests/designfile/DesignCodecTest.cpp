@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "designfile/DesignCodec.h"
 #include "designfile/DesignJson.h"
 
