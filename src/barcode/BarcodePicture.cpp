@@ -1,8 +1,9 @@
 #include "barcode/BarcodePicture.h"
 
+#include "barcode/GlyphText.h"
+
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -20,6 +21,21 @@ QFont TBarcodeFont::ToQFont() const {
   return f;
 }
 
+QPolygon TBarcodeItem::Polygon() const {
+  if (!points.isEmpty() || kind == ikLine || kind == ikText) return points;
+  const int r = rect.left() + rect.width();
+  const int b = rect.top() + rect.height();
+  return QPolygon({QPoint(rect.left(), rect.top()), QPoint(r, rect.top()), QPoint(r, b), QPoint(rect.left(), b)});
+}
+
+void TBarcodePicture::AddFill(const QRect& rect, TColor color) {
+  TBarcodeItem item;
+  item.kind = TBarcodeItem::ikFill;
+  item.rect = rect;
+  item.color = color;
+  items_.push_back(std::move(item));
+}
+
 void TBarcodePicture::AddFill(const QPolygon& polygon, TColor color) {
   TBarcodeItem item;
   item.kind = TBarcodeItem::ikFill;
@@ -28,10 +44,10 @@ void TBarcodePicture::AddFill(const QPolygon& polygon, TColor color) {
   items_.push_back(std::move(item));
 }
 
-void TBarcodePicture::AddHatch(const QPolygon& polygon, TColor color) {
+void TBarcodePicture::AddHatch(const QRect& rect, TColor color) {
   TBarcodeItem item;
   item.kind = TBarcodeItem::ikHatch;
-  item.points = polygon;
+  item.rect = rect;
   item.color = color;
   items_.push_back(std::move(item));
 }
@@ -58,40 +74,25 @@ void TBarcodePicture::AddText(const QString& text, const TBarcodeFont& font, QPo
   items_.push_back(std::move(item));
 }
 
-namespace {
-
-// An axis-aligned rectangle given as the four corners (l,t) (r,t) (r,b) (l,b).
-bool AsRect(const QPolygon& p, QRect* rect) {
-  if (p.size() != 4) return false;
-  if (p[0].y() != p[1].y() || p[1].x() != p[2].x() || p[2].y() != p[3].y() || p[3].x() != p[0].x())
-    return false;
-  *rect = QRect(QPoint(p[0].x(), p[0].y()), QSize(p[1].x() - p[0].x(), p[2].y() - p[1].y())).normalized();
-  return true;
-}
-
-}  // namespace
-
 void TBarcodePicture::Play(QPainter& painter, bool printer) const {
   painter.save();
   for (const TBarcodeItem& item : items_) {
     const QColor color = ToQColor(item.color);
     switch (item.kind) {
-      case TBarcodeItem::ikFill: {
-        QRect r;
-        if (AsRect(item.points, &r)) {
-          painter.fillRect(r, color);
+      case TBarcodeItem::ikFill:
+        if (item.points.isEmpty()) {
+          painter.fillRect(item.rect, color);
         } else {
           painter.setPen(Qt::NoPen);
           painter.setBrush(color);
           painter.drawPolygon(item.points);
         }
         break;
-      }
       case TBarcodeItem::ikHatch:
         if (printer) break;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QBrush(color, Qt::DiagCrossPattern));
-        painter.drawPolygon(item.points);
+        painter.drawPolygon(item.Polygon());
         break;
       case TBarcodeItem::ikLine: {
         QPen pen(color, item.penWidth, item.penStyle);
@@ -102,13 +103,17 @@ void TBarcodePicture::Play(QPainter& painter, bool printer) const {
         break;
       }
       case TBarcodeItem::ikText: {
-        const QFont font = item.font.ToQFont();
+        const barcode::TextFace face = barcode::Face(item.font);
         painter.save();
-        painter.setFont(font);
         painter.setPen(color);
         painter.translate(item.origin);
         if (item.angle != 0) painter.rotate(-item.angle);
-        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), item.text);
+        if (face.raw.isValid()) {
+          painter.drawGlyphRun(QPointF(0, 0), barcode::GlyphRun(face, item.text));
+        } else {
+          painter.setFont(face.font);
+          painter.drawText(QPointF(0, face.ascent), item.text);
+        }
         painter.restore();
         break;
       }
@@ -130,7 +135,10 @@ QImage TBarcodePicture::ToImage(QSize size, bool transparentBackground) const {
   if (size.isEmpty()) size = size_;
   if (size.isEmpty()) return {};
   QImage image(size, transparentBackground ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  image.fill(transparentBackground ? QColor(Qt::transparent) : QColor(Qt::white));
+  // A symbol whose background covers the whole picture needs no white underneath.
+  const bool covered = !items_.empty() && items_.front().kind == TBarcodeItem::ikFill &&
+                       items_.front().points.isEmpty() && items_.front().rect.contains(QRect(QPoint(0, 0), size_));
+  if (!covered) image.fill(transparentBackground ? QColor(Qt::transparent) : QColor(Qt::white));
   QPainter painter(&image);
   if (size == size_)
     Play(painter, false);

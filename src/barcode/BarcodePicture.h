@@ -41,13 +41,18 @@ struct TBarcodeItem {
   };
   Kind kind = ikFill;
   TColor color = clBlack;  // 0x00BBGGRR, resolved
-  QPolygon points;
+  QRect rect;        // ikFill, ikHatch not turned: the area [left, left + width) x [top, top + height)
+  QPolygon points;   // a turned ikFill or ikHatch, or the ikLine
   int penWidth = 1;
   Qt::PenStyle penStyle = Qt::SolidLine;
   QString text;
   TBarcodeFont font;
   QPoint origin;
   int angle = 0;
+
+  // The outline of a fill or hatch (its rectangle's corners when not turned),
+  // or the line's points.
+  QPolygon Polygon() const;
 };
 
 class TBarcodePicture {
@@ -62,8 +67,9 @@ class TBarcodePicture {
   const std::vector<TBarcodeItem>& Items() const { return items_; }
   void Clear() { items_.clear(); }
 
+  void AddFill(const QRect& rect, TColor color);
   void AddFill(const QPolygon& polygon, TColor color);
-  void AddHatch(const QPolygon& polygon, TColor color);
+  void AddHatch(const QRect& rect, TColor color);
   void AddLine(const QPolygon& polyline, TColor color, int width, Qt::PenStyle style);
   void AddText(const QString& text, const TBarcodeFont& font, QPoint origin, int angle, TColor color);
 

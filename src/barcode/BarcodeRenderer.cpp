@@ -1,9 +1,9 @@
 #include "barcode/BarcodeRenderer.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
+#include "barcode/GlyphText.h"
 #include "barcode/ModuleString.h"
 #include "barcode/PixelFit.h"
 #include "core/Fonts.h"
@@ -79,10 +79,8 @@ TBarcodeFont FontAt(const QFont& f, FontSize size, int ppi) {
   return font;
 }
 
-int TextWidth(const TBarcodeFont& font, const QString& text) {
-  return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
-}
-int TextHeight(const TBarcodeFont& font) { return QFontMetrics(font.ToQFont()).height(); }
+using barcode::TextWidth;
+int TextHeight(const TBarcodeFont& font) { return barcode::Face(font).height; }
 
 // round(trunc(size * 0.9 * room / width)), and never below 1.
 FontSize AutoSized(FontSize size, int room, int width) {
@@ -136,7 +134,11 @@ class Canvas {
     return p;
   }
   void Fill(int l, int t, int r, int b, TColor c) {
-    if (r > l && b > t) out_.AddFill(Box(l, t, r, b), c);
+    if (r <= l || b <= t) return;
+    if (angle_ == 0)
+      out_.AddFill(QRect(l, t, r - l, b - t), c);
+    else
+      out_.AddFill(Box(l, t, r, b), c);
   }
   void Text(const QString& s, const TBarcodeFont& f, int x, int y, TColor c) {
     if (!s.isEmpty()) out_.AddText(s, f, Turn(x, y), angle_, c);
@@ -177,15 +179,7 @@ TBarcodeDrawResult DrawBarcode(const TBarcodeStyle& s, const QString& text, cons
   result.symbolRect = sr;
 
   auto hatch = [&] {
-    if (options.printer || r.isEmpty()) return;
-    QPolygon p(4);
-    const int right = r.left() + r.width();
-    const int bottom = r.top() + r.height();
-    p[0] = QPoint(r.left(), r.top());
-    p[1] = QPoint(right, r.top());
-    p[2] = QPoint(right, bottom);
-    p[3] = QPoint(r.left(), bottom);
-    picture.AddHatch(p, clRed);
+    if (!options.printer && !r.isEmpty()) picture.AddHatch(r, clRed);
   };
 
   // 1. Checks, module string and pixel fit.

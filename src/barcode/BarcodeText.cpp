@@ -1,6 +1,8 @@
 #include "barcode/BarcodeText.h"
 
 #include <QList>
+#include <array>
+#include <bitset>
 #include <string>
 
 #include "barcode/CheckDigits.h"
@@ -22,13 +24,39 @@ bool IsDigits(const QString& s, int from, int count) {
 
 std::string Ascii(const QString& s, int from, int count) { return s.mid(from, count).toStdString(); }
 
+// (10 - sum mod 10) mod 10 of the first count digits with weights w1, w2, w1, ...
+int Mod10(const QString& s, int count, int w1, int w2) {
+  int sum = 0;
+  for (int i = 0; i < count; ++i) sum += (s[i].unicode() - '0') * (i % 2 == 0 ? w1 : w2);
+  return (10 - sum % 10) % 10;
+}
+
 // A text of exactly dataLen digits gets a space; from dataLen + 1 characters
 // on, the character after the data becomes the check digit, provided the
 // data are digits.
 void SetMod10(QString& s, int dataLen, int w1, int w2) {
   if (s.size() == dataLen && IsDigits(s, 0, dataLen)) s += QLatin1Char(' ');
-  if (s.size() > dataLen && IsDigits(s, 0, dataLen))
-    s[dataLen] = QLatin1Char(static_cast<char>('0' + Mod10Check(Ascii(s, 0, dataLen), w1, w2)));
+  if (s.size() > dataLen && IsDigits(s, 0, dataLen)) {
+    const QChar check = QLatin1Char(static_cast<char>('0' + Mod10(s, dataLen, w1, w2)));
+    if (s[dataLen] != check) s[dataLen] = check;
+  }
+}
+
+// Which ASCII characters each type accepts (its SetOfChars), for quick lookups.
+const std::array<std::bitset<128>, kBarcodeTypeCount>& CharSets() {
+  static const std::array<std::bitset<128>, kBarcodeTypeCount> sets = [] {
+    std::array<std::bitset<128>, kBarcodeTypeCount> a;
+    for (int t = 0; t < kBarcodeTypeCount; ++t)
+      for (QChar c : BarcodeSetOfChars(static_cast<TTypBarCode>(t)))
+        if (c.unicode() < 128) a[static_cast<std::size_t>(t)].set(c.unicode());
+    return a;
+  }();
+  return sets;
+}
+
+bool InSet(TTypBarCode t, QChar c) {
+  const char16_t u = c.unicode();
+  return u < 128 && CharSets()[t].test(u);
 }
 
 bool IsCodabarStartStop(QChar c) {
@@ -70,11 +98,12 @@ TBarcodeCheck OutOfSet(const QString& s, int index) {
   return r;
 }
 
-// The first character not in the set, skipping the position skip (-1: none).
-TBarcodeCheck CheckSet(const QString& s, const QString& set, int skip = -1) {
-  for (int i = 0; i < s.size(); ++i) {
+// The first character of s[from, to) outside the type's set, skipping the
+// position skip (-1: none).
+TBarcodeCheck CheckSet(const QString& s, TTypBarCode t, int from, int to, int skip = -1) {
+  for (int i = from; i < to; ++i) {
     if (i == skip) continue;
-    if (!set.contains(s[i])) return OutOfSet(s, i);
+    if (!InSet(t, s[i])) return OutOfSet(s, i);
   }
   return {};
 }
@@ -251,16 +280,13 @@ TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText) {
   switch (t) {
     case bcCodabar:
       // The start and stop (either case) were checked above; the rest must be in the set.
-      r = CheckSet(s.mid(1, n - 2), BarcodeSetOfChars(t));
-      if (r.error != erOK) r = OutOfSet(s, r.position);  // position in s, 0-based
+      r = CheckSet(s, t, 1, n - 1);
       break;
-    case bcCode39Standard: {
+    case bcCode39Standard:
       // '*' is the start and stop character and cannot be data.
-      const int star = s.indexOf(QLatin1Char('*'));
-      r = CheckSet(s, BarcodeSetOfChars(t));
-      if (star >= 0 && (r.error == erOK || star + 1 < r.position)) r = OutOfSet(s, star);
+      for (int i = 0; i < n; ++i)
+        if (!InSet(t, s[i]) || s[i] == QLatin1Char('*')) return OutOfSet(s, i);
       break;
-    }
     case bcCode39Full:
       r = CheckAsciiRange(s, 0x7F);
       break;
@@ -283,7 +309,7 @@ TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText) {
       break;
     }
     default:
-      r = CheckSet(s, BarcodeSetOfChars(t), skip);
+      r = CheckSet(s, t, 0, n, skip);
       break;
   }
   if (r.error != erOK) return r;
@@ -297,7 +323,7 @@ TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText) {
       QString digits = s;
       digits.remove(QLatin1Char('-'));
       QString ean = IsbnPrefix(t) + digits.left(9);
-      ean += QLatin1Char(static_cast<char>('0' + Mod10Check(ean.toStdString(), 1, 3)));
+      ean += QLatin1Char(static_cast<char>('0' + Mod10(ean, 12, 1, 3)));
       if (digits.size() > 10) ean += digits.mid(10);
       r.text = ean;
       break;

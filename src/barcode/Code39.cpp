@@ -1,6 +1,8 @@
 // Code 39 (and PZN, which is Code 39 of "-" and the number) and the
 // full-ASCII mapping shared with Code 93.
 #include <QString>
+#include <array>
+#include <cstdint>
 
 #include "barcode/Symbologies.h"
 
@@ -22,8 +24,12 @@ constexpr unsigned kCode39Patterns[44] = {
 
 // A character is 12 modules and a one-module gap.
 void AppendCode39Char(std::string& m, char c, char bar) {
-  const auto p = kCode39Chars.find(c);
-  AppendWideNarrow(m, kCode39Patterns[p == std::string_view::npos ? 0 : p], 9, bar);
+  static const auto index = [] {
+    std::array<std::uint8_t, 128> a{};
+    for (std::size_t i = 0; i < kCode39Chars.size(); ++i) a[static_cast<std::size_t>(kCode39Chars[i])] = static_cast<std::uint8_t>(i);
+    return a;
+  }();
+  AppendWideNarrow(m, kCode39Patterns[index[static_cast<unsigned char>(c) & 0x7F]], 9, bar);
   m.push_back('0');
 }
 

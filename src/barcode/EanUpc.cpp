@@ -21,17 +21,27 @@ constexpr std::string_view kAddOn2Parity[4] = {"AA", "AB", "BA", "BB"};
 constexpr std::string_view kAddOn5Parity[10] = {"BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
                                                 "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
 
-void AppendDigit(std::string& m, char digit, char set, char bar) {
-  const std::string_view a = kSetA[digit - '0'];
-  for (int i = 0; i < 7; ++i) {
-    bool isBar;
-    switch (set) {
-      case 'A': isBar = a[i] == '1'; break;
-      case 'C': isBar = a[i] == '0'; break;
-      default: isBar = a[6 - i] == '0'; break;  // B: mirrored C
-    }
-    m.push_back(isBar ? bar : '0');
+// The modules of each digit in sets A, B and C, built once from set A.
+struct DigitSets {
+  char modules[3][10][7];
+  DigitSets() {
+    for (int d = 0; d < 10; ++d)
+      for (int i = 0; i < 7; ++i) {
+        modules[0][d][i] = kSetA[d][i];                             // A
+        modules[1][d][i] = kSetA[d][6 - i] == '0' ? '1' : '0';      // B: mirrored C
+        modules[2][d][i] = kSetA[d][i] == '0' ? '1' : '0';          // C: complement of A
+      }
   }
+};
+
+void AppendDigit(std::string& m, char digit, char set, char bar) {
+  static const DigitSets sets;
+  const char* modules = sets.modules[set == 'A' ? 0 : set == 'B' ? 1 : 2][digit - '0'];
+  const std::size_t at = m.size();
+  m.append(modules, 7);
+  if (bar != '1')
+    for (std::size_t i = at; i < m.size(); ++i)
+      if (m[i] == '1') m[i] = bar;
 }
 
 // 7 blank modules, the 'X' mark, then the add-on start and its digits in

@@ -2,13 +2,13 @@
 // barcode picture, written record by record: filled polygons with a null
 // pen, hatched polygons for the error mark, polylines, and texts with a font
 // whose escapement is the text's angle. One logical unit is one pixel.
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "barcode/BarcodePicture.h"
+#include "barcode/GlyphText.h"
 #include "core/ByteStream.h"
 #include "core/CodePage.h"
 
@@ -56,14 +56,15 @@ QByteArray AnsiBytes(const QString& text) {
 // Advance of every character, rounded so that they add up to the rounded
 // width of the whole text.
 std::vector<int> Advances(const QString& text, const TBarcodeFont& font) {
-  const QFontMetricsF fm(font.ToQFont());
   std::vector<int> dx;
   dx.reserve(static_cast<std::size_t>(text.size()));
+  qreal edge = 0;
   int previous = 0;
-  for (int i = 1; i <= text.size(); ++i) {
-    const int edge = static_cast<int>(std::lround(fm.horizontalAdvance(text.left(i))));
-    dx.push_back(edge - previous);
-    previous = edge;
+  for (qreal a : barcode::Advances(barcode::Face(font), text)) {
+    edge += a;
+    const int rounded = static_cast<int>(std::lround(edge));
+    dx.push_back(rounded - previous);
+    previous = rounded;
   }
   return dx;
 }
@@ -119,7 +120,7 @@ class WmfWriter {
         case TBarcodeItem::ikHatch:
           BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
           UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
-          Poly(0x0324, item.points);  // POLYGON
+          Poly(0x0324, item.Polygon());  // POLYGON
           break;
         case TBarcodeItem::ikLine: {
           BkMode(kTransparent);
@@ -306,7 +307,7 @@ class EmfWriter {
         case TBarcodeItem::ikHatch:
           BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
           UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
-          Poly(3, item.points);  // POLYGON
+          Poly(3, item.Polygon());  // POLYGON
           break;
         case TBarcodeItem::ikLine: {
           BkMode(kTransparent);

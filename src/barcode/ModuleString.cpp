@@ -9,7 +9,10 @@ using namespace barcode;
 TBarcodeModules BuildModules(TTypBarCode t, const QString& checkedText, const TModuleOptions& options) {
   TBarcodeModules out;
   if (checkedText.isEmpty()) return out;
-  const std::string text = checkedText.toStdString();  // ASCII after the checks
+  // ASCII after the checks
+  std::string text(static_cast<std::size_t>(checkedText.size()), '\0');
+  for (qsizetype i = 0; i < checkedText.size(); ++i) text[static_cast<std::size_t>(i)] = static_cast<char>(checkedText[i].unicode());
+  out.modules.reserve(16 * text.size() + 64);
   switch (t) {
     case bcEan13:
     case bcJAN13:

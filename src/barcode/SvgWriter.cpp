@@ -1,8 +1,8 @@
 // SVG form of a barcode picture.
-#include <QFontMetricsF>
 #include <QMap>
 
 #include "barcode/BarcodePicture.h"
+#include "barcode/GlyphText.h"
 
 namespace ornis {
 
@@ -63,11 +63,11 @@ QByteArray TBarcodePicture::ToSvg() const {
   for (const TBarcodeItem& item : items_) {
     switch (item.kind) {
       case TBarcodeItem::ikFill:
-        svg += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>\n").arg(Points(item.points), Hex(item.color));
+        svg += QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>\n").arg(Points(item.Polygon()), Hex(item.color));
         break;
       case TBarcodeItem::ikHatch:
         svg += QStringLiteral("<polygon points=\"%1\" fill=\"url(#%2)\"/>\n")
-                   .arg(Points(item.points), hatches.value(item.color));
+                   .arg(Points(item.Polygon()), hatches.value(item.color));
         break;
       case TBarcodeItem::ikLine:
         svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4/>\n")
@@ -76,7 +76,7 @@ QByteArray TBarcodePicture::ToSvg() const {
                    .arg(DashArray(item.penStyle, item.penWidth));
         break;
       case TBarcodeItem::ikText: {
-        const QFontMetricsF fm(item.font.ToQFont());
+        const qreal ascent = barcode::Face(item.font).ascent;
         const int x = item.origin.x();
         const int y = item.origin.y();
         QString attributes = QStringLiteral(" font-family=\"%1\" font-size=\"%2px\" fill=\"%3\"")
@@ -93,7 +93,7 @@ QByteArray TBarcodePicture::ToSvg() const {
         if (item.angle != 0) attributes += QStringLiteral(" transform=\"rotate(%1 %2 %3)\"").arg(-item.angle).arg(x).arg(y);
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" xml:space=\"preserve\"%3>%4</text>\n")
                    .arg(x)
-                   .arg(QString::number(y + fm.ascent(), 'f', 2))
+                   .arg(QString::number(y + ascent, 'f', 2))
                    .arg(attributes, item.text.toHtmlEscaped());
         break;
       }

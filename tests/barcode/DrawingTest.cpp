@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <cmath>
 
@@ -38,8 +39,16 @@ const TBarcodeItem* Text(const TBarcodePicture& p, const QString& text) {
 std::vector<QRect> Bars(const TBarcodePicture& p, TColor color = clBlack) {
   std::vector<QRect> out;
   for (const TBarcodeItem* item : ItemsOf(p, TBarcodeItem::ikFill))
-    if (item->color == color) out.push_back(item->points.boundingRect());
+    if (item->color == color) out.push_back(item->Polygon().boundingRect());
   return out;
+}
+
+// Texts are drawn glyph by glyph from the font's advances (no kerning).
+int GlyphWidth(const TBarcodeFont& font, const QString& text) {
+  const QRawFont raw = QRawFont::fromFont(font.ToQFont());
+  qreal w = 0;
+  for (const QPointF& a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text))) w += a.x();
+  return static_cast<int>(std::lround(w));
 }
 
 int Bottom(const QRect& r) { return r.bottom(); }  // the bottom edge of a bar polygon
@@ -74,7 +83,7 @@ TEST(DrawingTest, ErrorsHatchTheRectangleExceptOnAPrinter) {
     ASSERT_EQ(picture.Items().size(), 1u) << "only the hatch";
     ASSERT_EQ(hatches.size(), 1u);
     EXPECT_EQ(hatches[0]->color, clRed);
-    EXPECT_EQ(hatches[0]->points.boundingRect(), QRect(QPoint(0, 0), r.size + QSize(1, 1)));
+    EXPECT_EQ(hatches[0]->Polygon().boundingRect(), QRect(QPoint(0, 0), r.size + QSize(1, 1)));
     // On paper nothing is drawn, and a kept picture leaves its hatch out.
     TBarcodePicture printed;
     TBarcodeDrawOptions options;
@@ -238,11 +247,11 @@ TEST(DrawingTest, CaptionsBandsAlignmentAndAutoSize) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->font.pixelHeight, 13);  // 10 points
   const int band = 16;                 // round(13 * 1.2)
-  EXPECT_EQ(t->origin, QPoint(206 - QFontMetrics(t->font.ToQFont()).horizontalAdvance("TOP"), 0));
+  EXPECT_EQ(t->origin, QPoint(206 - GlyphWidth(t->font, "TOP"), 0)) << "right-aligned";
   EXPECT_EQ(Bars(picture).front().top(), band) << "bars start below the top band";
   const TBarcodeItem* b = Text(picture, QStringLiteral("bottom caption"));
   ASSERT_TRUE(b);
-  const int width = QFontMetrics(b->font.ToQFont()).horizontalAdvance(b->text);
+  const int width = GlyphWidth(b->font, b->text);
   EXPECT_LE(width, 206 * 0.9 + 2) << "auto-sized to 0.9 of the symbol";
   EXPECT_GE(width, 206 * 0.6);
   const int bottomBand = static_cast<int>(std::nearbyint(b->font.pixelHeight * 1.2));
