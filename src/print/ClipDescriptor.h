@@ -18,4 +18,10 @@ struct ClipDescriptor {
   Extended RoundHeight = 0;
 };
 
+inline bool operator==(const ClipDescriptor& a, const ClipDescriptor& b) {
+  return a.Kind == b.Kind && a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom &&
+         a.RoundWidth == b.RoundWidth && a.RoundHeight == b.RoundHeight;
+}
+inline bool operator!=(const ClipDescriptor& a, const ClipDescriptor& b) { return !(a == b); }
+
 }  // namespace ornis

@@ -197,12 +197,17 @@ void TdzPreview::DrawPage(QPainter& painter, int n, int dpi, QPoint offset, bool
   const TdzPage& page = Page(n);
   const QRect devicePage(-offset, PaperPixels(dpi));
   painter.save();
+  // The objects of one label share their descriptors: their clip is set once.
+  const TdzBaseObject* clippedLike = nullptr;
   for (const auto& object : page.Objects) {
     if (forPrinter && object->LayoutFlag == 1 && !PrintLabelLayout) continue;
-    if (ClippingEnabled)
-      ApplyObjectClip(painter, *object, ClippingOuter, ClippingInner, dpi, offset, devicePage);
-    else
+    if (!ClippingEnabled) {
       painter.setClipping(false);
+    } else if (!clippedLike || clippedLike->OuterClip != object->OuterClip ||
+               clippedLike->InnerClip != object->InnerClip) {
+      ApplyObjectClip(painter, *object, ClippingOuter, ClippingInner, dpi, offset, devicePage);
+      clippedLike = object.get();
+    }
     object->Draw(painter, dpi, this, offset);
   }
   painter.setClipping(false);
