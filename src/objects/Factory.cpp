@@ -1,5 +1,6 @@
 #include "objects/Factory.h"
 
+#include "objects/Image.h"
 #include "objects/Label.h"
 #include "objects/Surface.h"
 
@@ -42,11 +43,8 @@ std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* sur
     case otFxLabel: object = std::make_unique<TDZBasicObject>(surface, otFxLabel); break;
     case otBarcode: object = std::make_unique<TDZBasicObject>(surface, otBarcode); break;
     case otZipBarcode: object = std::make_unique<TDZBasicObject>(surface, otZipBarcode); break;
-    case otImage: object = std::make_unique<TDZBasicObject>(surface, otImage); break;
-    case otClipArt:
-      object = std::make_unique<TDZBasicObject>(surface, otImage);
-      object->SetKindCaption(KindCaptionOf(otClipArt));
-      break;
+    case otImage: object = std::make_unique<TDZImage>(surface); break;
+    case otClipArt: object = std::make_unique<TDZImage>(surface, true); break;
     case otWordArt: object = std::make_unique<TDZBasicObject>(surface, otWordArt); break;
     default: return nullptr;
   }

@@ -497,6 +497,20 @@ class MetafilePlayer {
     return nullptr;
   }
 
+  static void StorePen(GdiObject* slot, int style, double width, QColor colour) {
+    if (!slot) return;
+    *slot = GdiObject();
+    slot->Kind = GdiObject::Pen;
+    slot->PenValue = PenObject{style, width, colour};
+  }
+
+  static void StoreBrush(GdiObject* slot, int style, QColor colour, int hatch, const QImage* pattern = nullptr) {
+    if (!slot) return;
+    *slot = GdiObject();
+    slot->Kind = GdiObject::Brush;
+    slot->BrushValue = BrushObject{style, colour, hatch, pattern ? *pattern : QImage()};
+  }
+
   void Select(const GdiObject& o) {
     switch (o.Kind) {
       case GdiObject::Pen: dc_.Pen = o.PenValue; break;
@@ -735,25 +749,9 @@ class MetafilePlayer {
       case META_DELETEOBJECT:
         if (GdiObject* o = Slot(r.U16(0))) *o = GdiObject();
         break;
-      case META_CREATEPENINDIRECT:
-        if (GdiObject* o = FreeSlot()) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Pen;
-          obj.PenValue.Style = r.U16(0);
-          obj.PenValue.Width = std::abs(r.I16(2));
-          obj.PenValue.Color = ColorRef(r.U32(6));
-          *o = obj;
-        }
-        break;
+      case META_CREATEPENINDIRECT: StorePen(FreeSlot(), r.U16(0), std::abs(r.I16(2)), ColorRef(r.U32(6))); break;
       case META_CREATEBRUSHINDIRECT:
-        if (GdiObject* o = FreeSlot()) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Brush;
-          obj.BrushValue.Style = r.U16(0);
-          obj.BrushValue.Color = ColorRef(r.U32(2));
-          obj.BrushValue.Hatch = r.Has(6, 2) ? r.U16(6) : 0;
-          *o = obj;
-        }
+        StoreBrush(FreeSlot(), r.U16(0), ColorRef(r.U32(2)), r.Has(6, 2) ? r.U16(6) : 0);
         break;
       case META_CREATEFONTINDIRECT:
         if (GdiObject* o = FreeSlot()) {
@@ -778,15 +776,7 @@ class MetafilePlayer {
         }
         break;
       case META_DIBCREATEPATTERNBRUSH:
-      case META_CREATEPATTERNBRUSH:
-        if (GdiObject* o = FreeSlot()) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Brush;
-          obj.BrushValue.Style = kBsDibPattern;
-          if (const QImage* image = m_.BitmapAt(offset)) obj.BrushValue.Pattern = *image;
-          *o = obj;
-        }
-        break;
+      case META_CREATEPATTERNBRUSH: StoreBrush(FreeSlot(), kBsDibPattern, Qt::gray, 0, m_.BitmapAt(offset)); break;
       case META_CREATEPALETTE:
       case META_CREATEREGION:
         if (GdiObject* o = FreeSlot()) o->Kind = GdiObject::Other;
@@ -1050,45 +1040,19 @@ class MetafilePlayer {
         if (GdiObject* o = Slot(r.U32(8))) *o = GdiObject();
         break;
       case EMR_CREATEPEN:
-        if (GdiObject* o = Slot(r.U32(8))) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Pen;
-          obj.PenValue.Style = static_cast<int>(r.U32(12));
-          obj.PenValue.Width = std::abs(static_cast<double>(r.I32(16)));
-          obj.PenValue.Color = ColorRef(r.U32(24));
-          *o = obj;
-        }
+        StorePen(Slot(r.U32(8)), static_cast<int>(r.U32(12)), std::abs(static_cast<double>(r.I32(16))),
+                 ColorRef(r.U32(24)));
         break;
       case EMR_EXTCREATEPEN:
-        if (GdiObject* o = Slot(r.U32(8))) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Pen;
-          obj.PenValue.Style = static_cast<int>(r.U32(28));
-          obj.PenValue.Width = r.U32(32);
-          obj.PenValue.Color = ColorRef(r.U32(40));
-          if (r.U32(36) == kBsNull) obj.PenValue.Style = kPsNull;
-          *o = obj;
-        }
+        StorePen(Slot(r.U32(8)), r.U32(36) == kBsNull ? kPsNull : static_cast<int>(r.U32(28)), r.U32(32),
+                 ColorRef(r.U32(40)));
         break;
       case EMR_CREATEBRUSHINDIRECT:
-        if (GdiObject* o = Slot(r.U32(8))) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Brush;
-          obj.BrushValue.Style = static_cast<int>(r.U32(12));
-          obj.BrushValue.Color = ColorRef(r.U32(16));
-          obj.BrushValue.Hatch = static_cast<int>(r.U32(20));
-          *o = obj;
-        }
+        StoreBrush(Slot(r.U32(8)), static_cast<int>(r.U32(12)), ColorRef(r.U32(16)), static_cast<int>(r.U32(20)));
         break;
       case EMR_CREATEDIBPATTERNBRUSHPT:
       case EMR_CREATEMONOBRUSH:
-        if (GdiObject* o = Slot(r.U32(8))) {
-          GdiObject obj;
-          obj.Kind = GdiObject::Brush;
-          obj.BrushValue.Style = kBsDibPatternPt;
-          if (const QImage* image = m_.BitmapAt(offset)) obj.BrushValue.Pattern = *image;
-          *o = obj;
-        }
+        StoreBrush(Slot(r.U32(8)), kBsDibPatternPt, Qt::gray, 0, m_.BitmapAt(offset));
         break;
       case EMR_EXTCREATEFONTINDIRECTW:
         if (GdiObject* o = Slot(r.U32(8))) {
