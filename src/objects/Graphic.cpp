@@ -3,8 +3,9 @@
 #include <atomic>
 
 #include "core/Rounding.h"
-#include "objects/PageRecording.h"
 #include "objects/Surface.h"
+#include "print/TdzCanvas.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -155,14 +156,11 @@ bool TDZGraphic::CopyStyle(const TDZGraphic& source, int flags) {
 }
 
 void TDZGraphic::ApplyCanvasState(TdzPreview& preview) const {
-  CanvasDrawingState state;
-  state.BrushColor = brush_.Color;
-  state.BrushStyle = brush_.Style;
-  state.PenColor = pen_.Color;
-  state.PenStyle = pen_.Style;
-  state.PenWidthPx = RoundHalfEven(static_cast<Extended>(ScreenPPI()) / 25.4L * penWidth_);
-  state.PenWidthMM = penWidth_;
-  SetCanvasDrawingState(preview, state);
+  TdzCanvas& canvas = preview.Canvas();
+  canvas.Brush = TdzBrush{brush_.Color, brush_.Style};
+  canvas.Pen = TdzPen{pen_.Color, pen_.Style,
+                      RoundHalfEven(static_cast<Extended>(ScreenPPI()) / 25.4L * penWidth_)};
+  canvas.PenWidthMM = penWidth_;
 }
 
 void TDZGraphic::PrintTo(TdzPreview& preview, Extended, Extended, Extended, Extended) {

@@ -2,8 +2,9 @@
 
 #include "core/Rounding.h"
 #include "objects/ObjectDialogs.h"
-#include "objects/PageRecording.h"
 #include "objects/Surface.h"
+#include "print/TdzCanvas.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -96,22 +97,12 @@ void TDZLabel::PrintTo(TdzPreview& preview, Extended left, Extended top, Extende
   TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
   PrintClips clips;
   if (Surface()) clips = BuildPrintClips(*Surface(), left, top, clipX, clipY);
-  CanvasTextBox box;
-  box.Text = GetLabelText();
-  box.Alignment = Alignment();
-  box.Layout = Layout();
-  box.WordWrap = WordWrap();
-  box.Transparent = Transparent();
-  box.BackColor = Color();
-  box.FontName = Font().Name;
-  box.FontSize = Font().Size;
-  box.FontColor = Font().Color;
-  box.FontStyle = Font().Style;
-  box.Left = left + LeftMM();
-  box.Top = top + TopMM();
-  box.Right = left + LeftMM() + WidthMM();
-  box.Bottom = top + TopMM() + HeightMM();
-  RecordTextBox(preview, box, clips.Outer, clips.Inner);
+  TdzCanvas& canvas = preview.Canvas();
+  canvas.Brush = TdzBrush{Color(), Transparent() ? bsClear : bsSolid};
+  canvas.Font = TdzFont{Font().Color, Font().Name, Font().Size, Font().Style};
+  canvas.TextRect(GetLabelText(), Alignment(), Layout(), WordWrap(), ucMillimetres, left + LeftMM(),
+                  top + TopMM(), left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(), clips.Outer,
+                  clips.Inner);
 }
 
 TDZMemo::TDZMemo(TDZSurface* surface) : TDZCustomLabel(surface) {

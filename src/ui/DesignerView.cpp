@@ -1,16 +1,33 @@
 #include "ui/DesignerView.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "designer/Designer.h"
+#include "ui/LabelInfoDialog.h"
+#include "ui/MemoBox.h"
 
 namespace ornis {
 
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 TdzDesignerView::TdzDesignerView(TdzDesigner* designer, QWidget* parent)
-    : QAbstractScrollArea(parent), designer_(designer) {
+    : QAbstractScrollArea(parent), designer_(designer), designerAlive_(designer), dialogs_(std::make_unique<TQtObjectDialogs>(this)) {
   viewport()->setAutoFillBackground(false);
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -22,8 +39,48 @@ TdzDesignerView::TdzDesignerView(TdzDesigner* designer, QWidget* parent)
       viewport()->update(r);
   });
   connect(designer_, &TdzDesigner::GeometryChanged, this, &TdzDesignerView::SyncScrollBars);
+  connect(designer_, &TdzDesigner::CursorChanged, this,
+          [this](TCursorKind kind) { viewport()->setCursor(CursorShape(kind)); });
+  connect(designer_, &TdzDesigner::FocusKeyTargetRequested, this, [this] { setFocus(Qt::MouseFocusReason); });
+  connect(designer_, &TdzDesigner::PopupRequested, this, &TdzDesignerView::ShowPopup);
+  designer_->SetTextEditorFactory(
+      [this](TDZLabel& owner) { return std::make_unique<TdzMemoBoxEditor>(viewport(), owner); });
+  designer_->SetObjectDialogs(dialogs_.get());
   horizontalScrollBar()->setTracking(true);
   verticalScrollBar()->setTracking(true);
+}
+
+TdzDesignerView::~TdzDesignerView() {
+  // The designer may outlive this view: it must not reach the view's parts.
+  if (!designerAlive_) return;
+  designer_->SetTextEditorFactory(nullptr);
+  designer_->SetObjectDialogs(nullptr);
+  disconnect(designer_, nullptr, this, nullptr);
+}
+
+Qt::CursorShape TdzDesignerView::CursorShape(TCursorKind kind) {
+  switch (kind) {
+    case crCross: return Qt::CrossCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    case crNo: return Qt::ForbiddenCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crDefault: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+void TdzDesignerView::SetPopupMenus(QMenu* popupDesigner, QMenu* popupObject) {
+  popupDesigner_ = popupDesigner;
+  popupObject_ = popupObject;
+}
+
+void TdzDesignerView::ShowPopup(bool onObject, QPoint clientPos) {
+  QMenu* menu = onObject ? popupObject_.data() : popupDesigner_.data();
+  emit AboutToShowPopup(onObject);
+  if (menu) menu->popup(viewport()->mapToGlobal(clientPos));
 }
 
 void TdzDesignerView::SyncScrollBars() {
@@ -69,11 +126,75 @@ void TdzDesignerView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void TdzDesignerView::Press(QMouseEvent* event) {
+  const std::optional<TMouseButton> button = ButtonOf(event->button());
+  if (!button) return;
+  const QPoint p = event->position().toPoint();
+  // A grab handle takes its own presses (left or right button).
+  if (*button != mbMiddle) {
+    if (const THandleHit hit = designer_->HandleAt(p)) {
+      capture_ = Capture::Handle;
+      designer_->HandleDown(hit, *button, p.x(), p.y());
+      return;
+    }
+  }
+  capture_ = Capture::Surface;
+  designer_->MouseDown(*button, event->modifiers(), p.x(), p.y(), designer_->KindAt(p.x(), p.y()));
+}
+
+void TdzDesignerView::mousePressEvent(QMouseEvent* event) {
+  Press(event);
+  event->accept();
+}
+
+void TdzDesignerView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click arrives as this event alone. The
+  // surface's double click sets its flag to ignore the press that comes
+  // with it, so that press is delivered here too: the flag is used up at
+  // once and never swallows the user's next real click.
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && !designer_->HandleAt(p)) designer_->DblClick(designer_->KindAt(p.x(), p.y()));
+  Press(event);
+  event->accept();
+}
+
 void TdzDesignerView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  emit designer_->SetRulerPosition(designer_->PixelsToMillimetres(p.x() + designer_->HorzScrollPos()),
-                                   designer_->PixelsToMillimetres(p.y() + designer_->VertScrollPos()));
-  QAbstractScrollArea::mouseMoveEvent(event);
+  switch (capture_) {
+    case Capture::Handle: designer_->HandleMove(p.x(), p.y()); break;
+    case Capture::Surface:
+      designer_->MouseMove(event->modifiers(), p.x(), p.y(), designer_->KindAt(p.x(), p.y()));
+      break;
+    case Capture::None:
+      if (designer_->HandleAt(p))
+        designer_->HandleMove(p.x(), p.y());
+      else
+        designer_->MouseMove(event->modifiers(), p.x(), p.y(), designer_->KindAt(p.x(), p.y()));
+      break;
+  }
+  event->accept();
+}
+
+void TdzDesignerView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const Capture capture = capture_;
+  if (event->buttons() == Qt::NoButton) capture_ = Capture::None;
+  const std::optional<TMouseButton> button = ButtonOf(event->button());
+  if (capture == Capture::Handle)
+    designer_->HandleUp(p.x(), p.y());
+  else if (button)
+    designer_->MouseUp(*button, event->modifiers(), p.x(), p.y(), designer_->KindAt(p.x(), p.y()));
+  event->accept();
+}
+
+void TdzDesignerView::keyPressEvent(QKeyEvent* event) {
+  designer_->KeyDown(event->key(), event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+  event->accept();
+}
+
+bool TdzDesignerView::focusNextPrevChild(bool) {
+  // Tab is a key of the surface, not a move to the next control.
+  return false;
 }
 
 }  // namespace ornis
