@@ -17,6 +17,7 @@
 #include "designer/Designer.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/ConfigDialog.h"
+#include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
 
 namespace ornis {
@@ -115,6 +116,7 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
     for (const ToolEntry& t : kTools)
       if (t.kind == kind) Action(QString::fromLatin1(t.action))->setChecked(true);
   });
+  InstallDesignerPopups(*this);
 }
 
 TfmMain::~TfmMain() {
