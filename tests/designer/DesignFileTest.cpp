@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "designer/DesignFile.h"
+#include "designer/Designer.h"
+#include "designfile/DesignCodec.h"
+#include "objects/Label.h"
+#include "sheets/DefaultProduct.h"
+#include "support/TestSupport.h"
+
+using namespace ornis;
+
+namespace {
+
+QByteArray Fixture(const QString& name) {
+  QFile f(test::SharedFixture("dgn/files/" + name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+const DesignFile::Ask kYes = [](const QString&) { return true; };
+
+// A small design: a label and two grouped shapes.
+void MakeDesign(TdzDesigner& d) {
+  d.ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("地址标签"));
+  auto* label = static_cast<TDZLabel*>(d.CreateObject(otLabel));
+  label->SetCaption(QStringLiteral("收件人\n地址"));
+  label->SetObjectBounds(5, 5, 30, 8);
+  label->SetVisible(true);
+  for (int i = 0; i < 2; ++i) {
+    TDZGraphic* e = d.CreateObject(otEllipse);
+    e->SetObjectBounds(40 + 10 * i, 5, 8, 8);
+    e->SetVisible(true);
+  }
+}
+
+struct Snapshot {
+  int objects;
+  size_t groups;
+  Extended width;
+  bool open;
+  bool operator==(const Snapshot&) const = default;
+};
+Snapshot Snap(const TdzDesigner& d) {
+  return {d.ObjectCount(), d.Groups().size(), d.Sheet().WidthMM(), d.DesignOpen()};
+}
+
+}  // namespace
+
+TEST(DesignFile, LoadsAFixtureOntoTheSurface) {
+  TdzDesigner d;
+  QSignalSpy loaded(&d, &TdzDesigner::AfterLoadFromFile);
+  const LoadResult r = DesignFile::LoadFromBytes(d, Fixture("all-kinds-v150.dgn"), kYes);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.message;
+  EXPECT_EQ(loaded.count(), 1);
+  EXPECT_EQ(d.ObjectCount(), 13);
+  EXPECT_FALSE(d.Modified());
+  EXPECT_TRUE(d.DesignOpen());
+  EXPECT_EQ(d.Sheet().WidthMM(), 98.75L);
+  EXPECT_EQ(d.Sheet().HeightMM(), 34.125L);
+  EXPECT_EQ(d.Sheet().CompanyName, QStringLiteral("Pavorin"));
+  EXPECT_EQ(d.SheetInfo().LabelName, QStringLiteral("PV-2008"));
+  EXPECT_EQ(r.link.DataKind, QStringLiteral("DM_ADDRESS"));
+  EXPECT_EQ(r.link.DataIndexFields, QStringLiteral("[姓名]"));
+  auto* label = dynamic_cast<TDZLabel*>(d.Objects()[0].get());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Caption(), QStringLiteral("输入内容\n第二行"));
+  EXPECT_EQ(label->WidthMM(), 40.0L);  // stored bounds survive auto size
+  EXPECT_EQ(label->Alignment(), taCenter);
+  EXPECT_EQ(label->Font().Color, 255u);
+  EXPECT_TRUE(label->Visible());
+  EXPECT_EQ(d.Objects()[4]->Locked(), true);
+  EXPECT_EQ(d.Objects()[2]->LeftMM(), -5.0L);
+}
+
+TEST(DesignFile, NestedGroupsGetNewIdsAndPasteTwiceGivesIndependentGroups) {
+  TdzDesigner d;
+  ASSERT_EQ(DesignFile::LoadFromBytes(d, Fixture("nested-groups-v150.dgn"), kYes).status, LoadStatus::Loaded);
+  // 5 -> 1 (met first, on the rectangle), 3 -> 2.
+  ASSERT_EQ(d.Groups().size(), 2u);
+  EXPECT_EQ(d.Objects()[0]->GroupId(), 1);
+  EXPECT_EQ(d.Objects()[1]->GroupId(), 2);
+  EXPECT_EQ(d.Objects()[2]->GroupId(), 0);
+  EXPECT_EQ(d.OutermostGroup(1), 2);
+  EXPECT_EQ(d.GroupMembers(2).size(), 2u);
+  // Saved again: one group record with two pairs, inner first.
+  const DesignRecord saved = DesignFile::ToRecord(d, {});
+  ASSERT_EQ(saved.Stream.Groups.size(), 1u);
+  EXPECT_EQ(saved.Stream.Groups[0].Pairs, (std::vector<std::pair<int, int>>{{1, 2}, {2, 0}}));
+
+  d.SelectAll();
+  const QByteArray clip = DesignFile::WriteSelection(d, true);
+  ASSERT_TRUE(DesignFile::ReadObjects(d, clip, true, kYes));
+  ASSERT_TRUE(DesignFile::ReadObjects(d, clip, true, kYes));
+  EXPECT_EQ(d.ObjectCount(), 9);
+  EXPECT_EQ(d.Groups().size(), 6u);
+  EXPECT_EQ(d.Objects()[3]->GroupId(), 3);
+  EXPECT_EQ(d.Objects()[6]->GroupId(), 5);
+  EXPECT_EQ(d.OutermostGroup(5), 6);
+  EXPECT_EQ(d.SelectionCount(), 2);  // the pasted group and the loose ellipse
+  EXPECT_TRUE(d.Modified());
+}
+
+TEST(DesignFile, RefusedAndDamagedFilesChangeNothing) {
+  TdzDesigner d;
+  MakeDesign(d);
+  d.SetModified(true);
+  const Snapshot before = Snap(d);
+  const struct {
+    QByteArray bytes;
+    LoadStatus status;
+  } rows[] = {
+      {Fixture("not-a-design.dgn"), LoadStatus::NotADesign},
+      {Fixture("legacy-5.0.dgn"), LoadStatus::Legacy},
+      {QByteArray(), LoadStatus::NotADesign},
+  };
+  for (const auto& r : rows) {
+    const LoadResult result = DesignFile::LoadFromBytes(d, r.bytes, kYes);
+    EXPECT_EQ(result.status, r.status);
+    EXPECT_FALSE(result.message.isEmpty());
+    EXPECT_EQ(Snap(d), before);
+    EXPECT_TRUE(d.Modified());
+  }
+  EXPECT_EQ(DesignFile::LoadFromBytes(d, Fixture("not-a-design.dgn"), kYes).message,
+            QStringLiteral("此文件不是 Pavorin 设计文件."));
+  // Every cut of a real file either reads a shorter design or changes nothing.
+  const QByteArray bytes = Fixture("all-kinds-v150.dgn");
+  for (qsizetype n = 0; n < bytes.size(); ++n) {
+    const LoadResult r = DesignFile::LoadFromBytes(d, bytes.left(n), kYes);
+    if (r.status != LoadStatus::Loaded) {
+      ASSERT_EQ(Snap(d), before) << "cut at " << n;
+    } else {
+      d.CloseDesign();
+      MakeDesign(d);
+      d.SetModified(true);
+    }
+  }
+}
+
+TEST(DesignFile, DecliningANewerFileLeavesTheSurfaceEmpty) {
+  TdzDesigner d;
+  MakeDesign(d);
+  QStringList asked;
+  const LoadResult r = DesignFile::LoadFromBytes(d, Fixture("newer-v151.dgn"), [&](const QString& q) {
+    asked << q;
+    return false;
+  });
+  EXPECT_EQ(r.status, LoadStatus::Declined);
+  EXPECT_FALSE(d.DesignOpen());
+  EXPECT_EQ(d.ObjectCount(), 0);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].endsWith(QStringLiteral("是否继续 ?")));
+}
+
+TEST(DesignFile, SaveLoadRoundTripAndAtomicSave) {
+  QTemporaryDir dir;
+  TdzDesigner d;
+  MakeDesign(d);
+  const int g = d.NewGroupId();
+  d.AddGroup({g, 0});
+  d.Objects()[1]->SetGroupId(g);
+  d.Objects()[2]->SetGroupId(g);
+  d.SetModified(true);
+  const QString path = dir.filePath("label.dgn");
+  ASSERT_TRUE(DesignFile::SaveToFile(d, path, {}));
+  EXPECT_FALSE(d.Modified());
+  const QByteArray first = [&] {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+
+  TdzDesigner e;
+  ASSERT_EQ(DesignFile::LoadFromFile(e, path, kYes).status, LoadStatus::Loaded);
+  EXPECT_EQ(e.ObjectCount(), 3);
+  EXPECT_EQ(static_cast<TDZLabel*>(e.Objects()[0].get())->Caption(), QStringLiteral("收件人\n地址"));
+  EXPECT_EQ(e.GroupMembers(1).size(), 2u);
+  EXPECT_EQ(DesignFile::ToBytes(e, {}), first);  // save(load(f)) is stable
+
+  // A save that cannot be written fails and leaves the old file as it was.
+  QString error;
+  EXPECT_FALSE(DesignFile::SaveToFile(d, dir.filePath("missing/dir/x.dgn"), {}, &error));
+  EXPECT_FALSE(error.isEmpty());
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (!QFileInfo(dir.path()).isWritable()) {  // root can write anyway
+    d.SetModified(true);
+    EXPECT_FALSE(DesignFile::SaveToFile(d, path, {}));
+    EXPECT_TRUE(d.Modified());
+  }
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), first);
+}
+
+TEST(DesignFile, ObjectsNamingAnUndefinedGroupAreUngroupedAndClipFilesSkipUnknownBytes) {
+  TdzDesigner d;
+  MakeDesign(d);
+  d.Objects()[1]->SetGroupId(7);  // no group record defines it
+  const QByteArray all = DesignFile::WriteAllObjects(d);
+  TdzDesigner e;
+  ASSERT_TRUE(DesignFile::ReadObjects(e, all, false, kYes));
+  EXPECT_EQ(e.Objects()[1]->GroupId(), 0);
+  EXPECT_TRUE(e.Groups().empty());
+  EXPECT_EQ(e.GroupCounter(), 0);
+
+  QString error;
+  ASSERT_TRUE(DesignFile::LoadClipFile(e, test::SharedFixture("dgn/files/unknown-type-bytes.clp"), true, kYes, &error))
+      << error;
+  EXPECT_EQ(e.ObjectCount(), 4);
+  EXPECT_EQ(e.Objects()[3]->ObjectType(), otEllipse);
+  EXPECT_EQ(e.SelectionCount(), 1);
+  // A damaged stream adds nothing.
+  EXPECT_FALSE(DesignFile::ReadObjects(e, all.left(all.size() - 3), false, kYes, &error));
+  EXPECT_EQ(e.ObjectCount(), 4);
+}
