@@ -28,50 +28,35 @@ QPolygon TBarcodeItem::Polygon() const {
   return QPolygon({QPoint(rect.left(), rect.top()), QPoint(r, rect.top()), QPoint(r, b), QPoint(rect.left(), b)});
 }
 
-void TBarcodePicture::AddFill(const QRect& rect, TColor color) {
-  TBarcodeItem item;
-  item.kind = TBarcodeItem::ikFill;
-  item.rect = rect;
+TBarcodeItem& TBarcodePicture::Add(TBarcodeItem::Kind kind, TColor color) {
+  TBarcodeItem& item = items_.emplace_back();
+  item.kind = kind;
   item.color = color;
-  items_.push_back(std::move(item));
+  return item;
 }
+
+void TBarcodePicture::AddFill(const QRect& rect, TColor color) { Add(TBarcodeItem::ikFill, color).rect = rect; }
 
 void TBarcodePicture::AddFill(const QPolygon& polygon, TColor color) {
-  TBarcodeItem item;
-  item.kind = TBarcodeItem::ikFill;
-  item.points = polygon;
-  item.color = color;
-  items_.push_back(std::move(item));
+  Add(TBarcodeItem::ikFill, color).points = polygon;
 }
 
-void TBarcodePicture::AddHatch(const QRect& rect, TColor color) {
-  TBarcodeItem item;
-  item.kind = TBarcodeItem::ikHatch;
-  item.rect = rect;
-  item.color = color;
-  items_.push_back(std::move(item));
-}
+void TBarcodePicture::AddHatch(const QRect& rect, TColor color) { Add(TBarcodeItem::ikHatch, color).rect = rect; }
 
 void TBarcodePicture::AddLine(const QPolygon& polyline, TColor color, int width, Qt::PenStyle style) {
-  TBarcodeItem item;
-  item.kind = TBarcodeItem::ikLine;
+  TBarcodeItem& item = Add(TBarcodeItem::ikLine, color);
   item.points = polyline;
-  item.color = color;
   item.penWidth = width;
   item.penStyle = style;
-  items_.push_back(std::move(item));
 }
 
 void TBarcodePicture::AddText(const QString& text, const TBarcodeFont& font, QPoint origin, int angle,
                               TColor color) {
-  TBarcodeItem item;
-  item.kind = TBarcodeItem::ikText;
+  TBarcodeItem& item = Add(TBarcodeItem::ikText, color);
   item.text = text;
   item.font = font;
   item.origin = origin;
   item.angle = angle;
-  item.color = color;
-  items_.push_back(std::move(item));
 }
 
 void TBarcodePicture::Play(QPainter& painter, bool printer) const {

@@ -95,6 +95,8 @@ class TBarcodePicture {
   bool SaveToFile(const QString& path, QString* error = nullptr) const;
 
  private:
+  TBarcodeItem& Add(TBarcodeItem::Kind kind, TColor color);
+
   QSize size_;
   std::vector<TBarcodeItem> items_;
 };

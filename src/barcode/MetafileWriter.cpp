@@ -102,6 +102,32 @@ struct FontKey {
   bool operator==(const FontKey&) const = default;
 };
 
+// Walks the items in order: a writer provides BkMode, UseBrush, Polygon,
+// Polyline (a line with its pen) and Text.
+template <typename Writer>
+void WriteItems(const TBarcodePicture& picture, Writer& w) {
+  for (const TBarcodeItem& item : picture.Items()) {
+    switch (item.kind) {
+      case TBarcodeItem::ikFill:
+      case TBarcodeItem::ikHatch:
+        // Texts, hatches and lines leave their background clear; fills are
+        // opaque (some readers wrongly let the mode thin out solid fills too).
+        w.BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
+        w.UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
+        w.Polygon(item.Polygon());
+        break;
+      case TBarcodeItem::ikLine:
+        w.BkMode(kTransparent);
+        w.Polyline(item);
+        break;
+      case TBarcodeItem::ikText:
+        w.BkMode(kTransparent);
+        w.Text(item);
+        break;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- WMF
 
 class WmfWriter {
@@ -114,29 +140,7 @@ class WmfWriter {
     Rec16(0x012E, {0});                                                    // SETTEXTALIGN top left
     nullPen_ = CreatePen(kPsNull, 0, 0);
     Select(nullPen_);
-    for (const TBarcodeItem& item : picture.Items()) {
-      switch (item.kind) {
-        case TBarcodeItem::ikFill:
-        case TBarcodeItem::ikHatch:
-          BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
-          UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
-          Poly(0x0324, item.Polygon());  // POLYGON
-          break;
-        case TBarcodeItem::ikLine: {
-          BkMode(kTransparent);
-          const int pen = CreatePen(PenStyle(item.penStyle), item.penWidth, item.color);
-          Select(pen);
-          Poly(0x0325, item.points);  // POLYLINE
-          Select(nullPen_);
-          Delete(pen);
-          break;
-        }
-        case TBarcodeItem::ikText:
-          BkMode(kTransparent);
-          Text(item);
-          break;
-      }
-    }
+    WriteItems(picture, *this);
     if (brush_) Delete(brushIndex_);
     if (font_) Delete(fontIndex_);
     Delete(nullPen_);
@@ -188,8 +192,8 @@ class WmfWriter {
     Record(function, p.Data());
   }
   void Select(int index) { Rec16(0x012D, {index}); }
-  // Texts, hatches and dashed lines leave their background clear; fills are
-  // opaque (some readers wrongly let the mode thin out solid fills too).
+
+ public:  // the steps WriteItems calls
   void BkMode(std::uint16_t mode) {
     if (bkMode_ == mode) return;
     Rec16(0x0102, {mode});  // SETBKMODE
@@ -222,6 +226,14 @@ class WmfWriter {
     if (brush_) Delete(brushIndex_);
     brush_ = key;
     brushIndex_ = index;
+  }
+  void Polygon(const QPolygon& points) { Poly(0x0324, points); }  // POLYGON
+  void Polyline(const TBarcodeItem& item) {
+    const int pen = CreatePen(PenStyle(item.penStyle), item.penWidth, item.color);
+    Select(pen);
+    Poly(0x0325, item.points);  // POLYLINE
+    Select(nullPen_);
+    Delete(pen);
   }
   void Poly(std::uint16_t function, const QPolygon& points) {
     ByteWriter p;
@@ -301,30 +313,7 @@ class EmfWriter {
     Rec(19, {kAlternate});    // SETPOLYFILLMODE
     Rec(22, {0});             // SETTEXTALIGN top left
     Rec(37, {kNullPenStock});  // SELECTOBJECT the stock null pen
-    for (const TBarcodeItem& item : picture.Items()) {
-      switch (item.kind) {
-        case TBarcodeItem::ikFill:
-        case TBarcodeItem::ikHatch:
-          BkMode(item.kind == TBarcodeItem::ikHatch ? kTransparent : kOpaque);
-          UseBrush({item.color, item.kind == TBarcodeItem::ikHatch});
-          Poly(3, item.Polygon());  // POLYGON
-          break;
-        case TBarcodeItem::ikLine: {
-          BkMode(kTransparent);
-          const int pen = Take();
-          Rec(38, {pen, PenStyle(item.penStyle), item.penWidth, 0, static_cast<int>(item.color & 0xFFFFFF)});
-          Rec(37, {pen});
-          Poly(4, item.points);  // POLYLINE
-          Rec(37, {kNullPenStock});
-          Delete(pen);
-          break;
-        }
-        case TBarcodeItem::ikText:
-          BkMode(kTransparent);
-          Text(item);
-          break;
-      }
-    }
+    WriteItems(picture, *this);
     if (brush_) Delete(brushIndex_);
     if (font_) Delete(fontIndex_);
     {
@@ -387,10 +376,21 @@ class EmfWriter {
     for (int v : params) p.I32(v);
     Record(type, p.Data());
   }
+
+ public:  // the steps WriteItems calls
   void BkMode(int mode) {
     if (bkMode_ == mode) return;
     Rec(18, {mode});  // SETBKMODE
     bkMode_ = mode;
+  }
+  void Polygon(const QPolygon& points) { Poly(3, points); }  // POLYGON
+  void Polyline(const TBarcodeItem& item) {
+    const int pen = Take();
+    Rec(38, {pen, PenStyle(item.penStyle), item.penWidth, 0, static_cast<int>(item.color & 0xFFFFFF)});
+    Rec(37, {pen});
+    Poly(4, item.points);  // POLYLINE
+    Rec(37, {kNullPenStock});
+    Delete(pen);
   }
   // Handle 0 stands for the metafile itself; objects are numbered from 1.
   int Take() { return slots_.Take() + 1; }
