@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "designer/EditingTypes.h"
+#include "designer/PrintEngine.h"
+#include "designer/PrintSettings.h"
 
 #include "objects/Graphic.h"
 #include "objects/Label.h"
@@ -126,6 +128,15 @@ class TdzDesigner : public QObject, public TDZSurface {
   Extended LabelOutlineWidth = 0.1L;
   TColor LabelOutlineColor = 12632256;
   Extended PrinterLeftMargin = 0, PrinterTopMargin = 0;
+
+  // What a label print run prints, and the data table and progress window
+  // it is connected to.
+  TdzPrintSettings PrintSettings;
+  // Label printing (PrintEngine.cpp): records the run in the preview; see
+  // RunPrintToPreview and RecordLabelLayout.
+  TPrintRunResult PrintToPreview(TdzPreview& preview, bool drawOutlines, bool singlePage,
+                                 bool applyPrinterMargins);
+  void DrawLabelLayout(TdzPreview& preview, Extended ox, Extended oy) const;
   int MaxUndoLevel = 100;
   QString ClipArtFolder, TempFolder;
 
