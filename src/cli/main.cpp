@@ -1,5 +1,9 @@
 // ornisflex-batch: the label engine without widgets, for scripts and CI.
 #include <QGuiApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <algorithm>
 
 #include "cli/BatchCommand.h"
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
   using namespace ornis::cli;
   // Fonts and pictures need a GUI application, but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A private runtime folder when the session has none, so that Qt does not
+  // warn about it on standard error (scripts read standard error).
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QByteArray dir = QByteArray("/tmp/runtime-") + QByteArray::number(getuid());
+    if (mkdir(dir.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", dir);
+  }
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("ornisflex-batch"));
   QGuiApplication::setApplicationVersion(QStringLiteral(ORNIS_VERSION_STRING));

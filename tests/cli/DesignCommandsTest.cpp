@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -13,12 +14,12 @@ using namespace ornis;
 
 namespace {
 
-struct Run {
+struct RunResult {
   int code;
   QByteArray out, err;
 };
 
-Run Batch(const QStringList& args) {
+RunResult Batch(const QStringList& args) {
   QProcess p;
   p.start(QStringLiteral(ORNIS_BATCH), args);
   EXPECT_TRUE(p.waitForFinished(60000));
@@ -33,7 +34,7 @@ TEST(BatchInfo, JsonMatchesTheManifest) {
   QFile m(Fixture("MANIFEST.json"));
   ASSERT_TRUE(m.open(QIODevice::ReadOnly));
   const QJsonObject manifest = QJsonDocument::fromJson(m.readAll()).object();
-  const Run r = Batch({"info", Fixture("nested-groups-v150.dgn"), "--json"});
+  const RunResult r = Batch({"info", Fixture("nested-groups-v150.dgn"), "--json"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   const QJsonObject info = QJsonDocument::fromJson(r.out).object();
   const QJsonObject expected = manifest.value("nested-groups-v150.dgn").toObject();
@@ -41,7 +42,7 @@ TEST(BatchInfo, JsonMatchesTheManifest) {
   EXPECT_EQ(info.value("Objects").toArray().size(), 3);
   EXPECT_EQ(info.value("Sheet").toObject().value("SheetWidth").toString(), QStringLiteral("210"));
 
-  const Run korean = Batch({"info", Fixture("korean-cp949.dgn"), "--code-page", "CP949"});
+  const RunResult korean = Batch({"info", Fixture("korean-cp949.dgn"), "--code-page", "CP949"});
   ASSERT_EQ(korean.code, 0);
   EXPECT_TRUE(QString::fromUtf8(korean.out).contains(QStringLiteral("주소 라벨")));
   EXPECT_TRUE(QString::fromUtf8(korean.out).contains(QStringLiteral("DataField: 이름")));
@@ -62,7 +63,7 @@ TEST(BatchInfo, ErrorsGiveOneLineAndTheirExitCodes) {
       {{"nonsense"}, 2, "unknown command"},
   };
   for (const auto& row : rows) {
-    const Run r = Batch(row.args);
+    const RunResult r = Batch(row.args);
     EXPECT_EQ(r.code, row.code) << row.args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains(row.says)) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
@@ -74,7 +75,7 @@ TEST(BatchInfo, ErrorsGiveOneLineAndTheirExitCodes) {
 TEST(BatchConvert, WritesTheCurrentVersionAndLeavesNoHalfFile) {
   QTemporaryDir dir;
   const QString out = dir.filePath("v130.dgn");
-  const Run r = Batch({"convert", Fixture("v130-old-images.dgn"), out});
+  const RunResult r = Batch({"convert", Fixture("v130-old-images.dgn"), out});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -98,7 +99,7 @@ TEST(BatchConvert, WritesTheCurrentVersionAndLeavesNoHalfFile) {
   ASSERT_TRUE(u.open(QIODevice::ReadOnly));
   EXPECT_TRUE(u.readAll().startsWith(kDesignHeaderUtf8));
 
-  const Run bad = Batch({"convert", Fixture("not-a-design.dgn"), dir.filePath("x.dgn")});
+  const RunResult bad = Batch({"convert", Fixture("not-a-design.dgn"), dir.filePath("x.dgn")});
   EXPECT_EQ(bad.code, 3);
   EXPECT_FALSE(QFile::exists(dir.filePath("x.dgn")));
   EXPECT_EQ(Batch({"convert", Fixture("all-kinds-v150.dgn"), dir.filePath("no/dir/x.dgn")}).code, 1);

@@ -139,9 +139,10 @@ TEST(Designer, ChangeModifiedFiresOnEverySetModified) {
 TEST(Designer, FindSelectAndGroups) {
   TdzDesigner d;
   d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
-  TDZGraphic* back = d.CreateObject(otRect);
-  TDZGraphic* front = d.CreateObject(otEllipse);
-  TDZGraphic* loose = d.CreateObject(otLine);
+  // Memos hit-test on their whole box.
+  TDZGraphic* back = d.CreateObject(otMemo);
+  TDZGraphic* front = d.CreateObject(otMemo);
+  TDZGraphic* loose = d.CreateObject(otMemo);
   for (TDZGraphic* o : {back, front, loose}) o->SetVisible(true);
   back->SetObjectBounds(10, 10, 20, 20);
   front->SetObjectBounds(15, 15, 20, 20);
