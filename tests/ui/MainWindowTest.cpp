@@ -16,8 +16,11 @@
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "designer/Designer.h"
+#include "sheets/DefaultProduct.h"
 #include "ui/ConfigDialog.h"
 #include "ui/MainWindow.h"
+#include "objects/ObjectType.h"
+#include "support/TestSupport.h"
 
 using namespace ornis;
 
@@ -35,11 +38,15 @@ struct MainWindowTest : ::testing::Test {
   std::unique_ptr<TfmMain> Make(const QString& file = QString()) {
     return std::make_unique<TfmMain>(file, home.path());
   }
+  // A design open on the default A4 2 x 8 product.
+  static void OpenDesign(TfmMain& w) {
+    w.Designer()->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("A4 Labels"));
+  }
 };
 
 }  // namespace
 
-TEST_F(MainWindowTest, FirstStartWritesSettingsAndOpensTheDefaultLabel) {
+TEST_F(MainWindowTest, FirstStartWritesSettingsAndOpensNoDesignWithoutADefaultSheet) {
   auto w = Make();
   QSettings raw(SettingsFilePath(), QSettings::IniFormat);
   EXPECT_EQ(raw.value("PositionWindowLeft").toInt(), -999);
@@ -49,16 +56,17 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsAndOpensTheDefaultLabel) {
   EXPECT_TRUE(w->Action("ShowRulerCmd")->isChecked());
   EXPECT_FALSE(w->Action("DZMemoCmd")->isVisible());
   w->show();
-  EXPECT_TRUE(w->Designer()->DesignOpen());
-  EXPECT_EQ(w->Designer()->Sheet().WidthMM(), 98.75L);
-  EXPECT_TRUE(w->CurrentFileName.endsWith(QStringLiteral("Pavorin/Design/新设计.dgn")));
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6 [新设计.dgn]"));
+  EXPECT_FALSE(w->Designer()->DesignOpen());
+  EXPECT_TRUE(w->CurrentFileName.isEmpty());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6"));
   EXPECT_TRUE(QDir(w->ProgramFolders().DesignFolder).exists());
+  EXPECT_TRUE(QDir(w->ProgramFolders().DesignFolder).absolutePath().endsWith(QStringLiteral("Pavorin/Design")));
 }
 
 TEST_F(MainWindowTest, CloseQueryKeepsTheWindowOpenUnlessSavedOrDiscarded) {
   auto w = Make();
   w->show();
+  OpenDesign(*w);
   w->Designer()->SetModified(true);
   int saves = 0;
   bool saveResult = false;
@@ -81,6 +89,7 @@ TEST_F(MainWindowTest, CloseQueryKeepsTheWindowOpenUnlessSavedOrDiscarded) {
 TEST_F(MainWindowTest, YesSavesAndCloses) {
   auto w = Make();
   w->show();
+  OpenDesign(*w);
   w->Designer()->SetModified(true);
   QString savedTo;
   w->SaveDesign = [&](TdzDesigner&, const QString& name) {
@@ -142,4 +151,30 @@ TEST_F(MainWindowTest, OptionsAreWrittenAndApplied) {
   EXPECT_FALSE(noSheet.AssignSheetButton()->isEnabled());
   noSheet.DefaultPathsButton()->click();
   EXPECT_EQ(noSheet.DesignPathEdit()->text(), QStringLiteral("我的文档\\Pavorin\\Design"));
+}
+
+TEST_F(MainWindowTest, SavesOpensAndRemembersRealDesignFiles) {
+  auto w = Make();
+  w->show();
+  w->Designer()->CreateObject(otLabel)->SetVisible(true);
+  w->Designer()->SetModified(true);
+  const QString path = home.filePath("real.dgn");
+  prompts.fileAnswers = {path};
+  ASSERT_TRUE(w->FileSave());  // a new design saves through the save-as choice
+  EXPECT_FALSE(w->Designer()->Modified());
+  EXPECT_EQ(w->CurrentFileName, path);
+
+  auto again = Make();
+  again->show();
+  ASSERT_TRUE(again->OpenDesignFile(path));
+  EXPECT_EQ(again->Designer()->ObjectCount(), 1);
+  EXPECT_EQ(again->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6 [real.dgn]"));
+  EXPECT_EQ(again->Recent().designFiles.FileNames().first(), path);
+
+  prompts.Clear();
+  EXPECT_FALSE(again->OpenDesignFile(test::SharedFixture("dgn/files/not-a-design.dgn")));
+  ASSERT_FALSE(prompts.messages.empty());
+  EXPECT_EQ(prompts.messages.back().text, QStringLiteral("此文件不是 Pavorin 设计文件."));
+  EXPECT_EQ(again->Designer()->ObjectCount(), 1);  // unchanged
+  EXPECT_EQ(again->CurrentFileName, path);
 }

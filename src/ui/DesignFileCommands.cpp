@@ -1,0 +1,69 @@
+#include "ui/DesignFileCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/Prompts.h"
+#include "core/RecentList.h"
+#include "designer/DesignFile.h"
+#include "designer/Designer.h"
+#include "ui/MainWindow.h"
+
+namespace ornis {
+
+namespace {
+
+bool LoadWithMessages(TdzDesigner& designer, const QString& fileName) {
+  const LoadResult r = DesignFile::LoadFromFile(designer, fileName,
+                                                [](const QString& q) { return UserPrompts().AskYesNo(q); });
+  switch (r.status) {
+    case LoadStatus::Loaded: return true;
+    case LoadStatus::NotADesign: UserPrompts().ShowInfo(r.message); return false;
+    case LoadStatus::Legacy: UserPrompts().ShowWarning(r.message); return false;
+    case LoadStatus::Declined: return false;
+    case LoadStatus::Failed: UserPrompts().ShowError(r.message); return false;
+  }
+  return false;
+}
+
+bool SaveWithMessages(TdzDesigner& designer, const QString& fileName) {
+  QString error;
+  if (DesignFile::SaveToFile(designer, fileName, DesignDataLink{}, &error)) return true;
+  UserPrompts().ShowError(error);
+  return false;
+}
+
+// The recent designs, then the recent templates numbered on from 10.
+void RebuildRecentMenu(TfmMain& main, QMenu* menu) {
+  menu->clear();
+  int n = 1;
+  for (const RecentList* list : {&main.Recent().designFiles, &main.Recent().templateFiles}) {
+    if (list == &main.Recent().templateFiles) n = std::max(n, 10);
+    for (const RecentList::Entry& e : list->Entries()) {
+      const QString file = e.fileName;
+      menu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(RecentList::MenuText(file)), &main,
+                      [&main, file] { main.OpenDesignFile(file); });
+    }
+  }
+  menu->setEnabled(!menu->isEmpty());
+}
+
+}  // namespace
+
+void InstallDesignFileCommands(TfmMain& main) {
+  main.LoadDesign = LoadWithMessages;
+  main.SaveDesign = SaveWithMessages;
+  QMenu* file = nullptr;
+  for (QAction* a : main.menuBar()->actions())
+    if (a->menu() && a->text().startsWith(QStringLiteral("文件"))) file = a->menu();
+  if (!file) return;
+  auto* recent = new QMenu(QStringLiteral("最近打开文件(&J)"), file);
+  recent->setObjectName(QStringLiteral("RecentDesignsMenu"));
+  QAction* before = main.Action(QStringLiteral("FileCloseCmd"));
+  file->insertMenu(before, recent);
+  QObject::connect(recent, &QMenu::aboutToShow, &main, [&main, recent] { RebuildRecentMenu(main, recent); });
+  RebuildRecentMenu(main, recent);
+}
+
+}  // namespace ornis
