@@ -519,7 +519,7 @@ bool TdzPreview::SelectPrinter(int index) {
     return false;
   }
   printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(names.at(index)), QPrinter::HighResolution);
-  UpdatePageView();
+  // The zoom is reapplied for the new printer, then the view follows.
   emit OnChangePrinter();
   UpdatePageView();
   return true;

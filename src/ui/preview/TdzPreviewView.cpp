@@ -100,7 +100,8 @@ const QImage& TdzPreviewView::PageImage(QSize size) {
     const QRect frame = page.Picture.boundingRect();
     if (!frame.isEmpty() && !size.isEmpty()) {
       QPainter p(&cache_);
-      p.setRenderHint(QPainter::Antialiasing);
+      // Shapes stay aliased, as they print: smoothing each band of a
+      // gradient separately would show seams between them.
       p.setRenderHint(QPainter::TextAntialiasing);
       p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.scale(static_cast<qreal>(size.width()) / frame.width(), static_cast<qreal>(size.height()) / frame.height());

@@ -49,7 +49,7 @@ TEST(PreviewView, ShowsThePageWithShadowAndMargins) {
   preview.MaxZoom = 400;
   RecordSamplePage(preview);
   TdzPreviewView view(preview);
-  view.resize(640, 900);
+  view.resize(800, 900);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   preview.ZoomToFit();
