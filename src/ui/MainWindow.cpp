@@ -5,31 +5,21 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "core/CodePage.h"
 #include "core/NumberFormat.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "designer/Designer.h"
-#include "designer/PreviewPreparation.h"
-#include "print/TdzPreview.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
-#include "ui/sheets/SelectSheet.h"
-#include "ui/PrintProgress.h"
-#include "ui/preview/TdzPreviewView.h"
 
 namespace ornis {
 
@@ -92,7 +82,6 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   designer_->TempFolder = folders_.TempFolder;
   CreateActions();
   CreateMenusAndToolbars();
-  CreateSheetCommands();
   ReadSettings();
   ResolveDocumentFolders();
 
@@ -164,9 +153,6 @@ void TfmMain::CreateActions() {
             QKeySequence(Qt::CTRL | Qt::Key_S));
   AddAction(QStringLiteral("FileSaveAsCmd"), QStringLiteral("另存为(&A)..."), [this] { FileSaveAs(); });
   AddAction(QStringLiteral("FileCloseCmd"), QStringLiteral("关闭(&C)"), [this] { FileClose(); });
-  AddAction(QStringLiteral("FilePreviewCmd"), QStringLiteral("打印预览(&V)"), [this] { FilePreview(); });
-  AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
-            QKeySequence(Qt::CTRL | Qt::Key_P));
   AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
   AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
             QKeySequence(Qt::ALT | Qt::Key_X));
@@ -209,9 +195,6 @@ void TfmMain::CreateMenusAndToolbars() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileCloseCmd", "FileSaveCmd", "FileSaveAsCmd"})
     file->addAction(Action(QString::fromLatin1(n)));
-  file->addSeparator();
-  file->addAction(Action(QStringLiteral("FilePreviewCmd")));
-  file->addAction(Action(QStringLiteral("FilePrintCmd")));
   file->addSeparator();
   file->addAction(Action(QStringLiteral("ConfigCmd")));
   file->addSeparator();
@@ -317,7 +300,7 @@ void TfmMain::UpdateCaption() {
 
 void TfmMain::UpdateFileCommands() {
   const bool open = designer_->DesignOpen();
-  for (const char* n : {"FileSaveCmd", "FileSaveAsCmd", "FileCloseCmd", "ChangeSheetCmd"})
+  for (const char* n : {"FileSaveCmd", "FileSaveAsCmd", "FileCloseCmd"})
     Action(QString::fromLatin1(n))->setEnabled(open);
   const TDZSheet& s = designer_->Sheet();
   pane2_->setText(open ? QStringLiteral("%1 x %2 mm").arg(FormatNumber(s.WidthMM(), 2), FormatNumber(s.HeightMM(), 2))
@@ -325,71 +308,17 @@ void TfmMain::UpdateFileCommands() {
 }
 
 void TfmMain::FileNew() {
-  if (!fmSelectSheet_->Execute()) return;
   if (designer_->DesignOpen() && designer_->Modified()) {
     const YesNoCancel answer = UserPrompts().AskYesNoCancel(QStringLiteral("是否保存此设计?"));
     if (answer == YesNoCancel::Cancel) return;
     if (answer == YesNoCancel::Yes && !FileSave()) return;
   }
   designer_->CloseDesign();
-  fmSelectSheet_->ApplyToDesigner(*designer_);
-  designer_->SetModified(false);
-  // A new design exists only when a product was chosen.
-  if (designer_->DesignOpen())
-    CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
-  else
-    CurrentFileName.clear();
-  UpdateCaption();
-  UpdateFileCommands();
-  designer_->SetDrawObjectType(otNone);
-}
-
-// --- Sheet products ---------------------------------------------------------
-
-void TfmMain::CreateSheetCommands() {
-  fmSelectSheet_ = new TfmSelectSheet(nullptr, folders_.ImageFolder, designer_, this);
-  QAction* change = AddAction(QStringLiteral("ChangeSheetCmd"), QStringLiteral("更改纸张(&S)..."),
-                              [this] { ChangeSheet(); });
-  // In the File menu after the save commands.
-  QAction* saveAs = Action(QStringLiteral("FileSaveAsCmd"));
-  for (QObject* o : saveAs->associatedObjects()) {
-    auto* menu = qobject_cast<QMenu*>(o);
-    if (!menu) continue;
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(saveAs);
-    menu->insertAction(at + 1 < items.size() ? items.at(at + 1) : nullptr, change);
-  }
-}
-
-void TfmMain::AttachCatalogue(DataConnection* connPavorin) {
-  delete fmSelectSheet_;
-  fmSelectSheet_ = new TfmSelectSheet(connPavorin, folders_.ImageFolder, designer_, this);
-}
-
-void TfmMain::ChangeSheet() {
-  if (!designer_->DesignOpen() || !fmSelectSheet_->Execute()) return;
-  // The objects stay; the label takes the chosen product.
-  fmSelectSheet_->ApplyToDesigner(*designer_);
-  designer_->SetModified(true);
-  UpdateCaption();
-  UpdateFileCommands();
-}
-
-void TfmMain::LoadDefaultSheet() {
-  if (designer_->DesignOpen() || !settings_.HasDefaultSheet()) return;
-  fmSelectSheet_->SelectProduct(*designer_, settings_.defaultSheetComp, settings_.defaultSheetType,
-                                settings_.defaultSheetCode);
-  if (!designer_->DesignOpen()) return;
+  designer_->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QString());
   designer_->SetModified(false);
   CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
   UpdateCaption();
   UpdateFileCommands();
-}
-
-void TfmMain::SyncSheetSelector() {
-  const TDZSheet& sheet = designer_->Sheet();
-  fmSelectSheet_->cbLandScape()->setChecked(designer_->Landscape());
-  fmSelectSheet_->LocateProduct(sheet.CompanyName, sheet.TypeName, sheet.LabelName);
 }
 
 bool TfmMain::OpenDesignFile(const QString& fileName) {
@@ -399,7 +328,6 @@ bool TfmMain::OpenDesignFile(const QString& fileName) {
   }
   if (!LoadDesign(*designer_, fileName)) return false;
   CurrentFileName = fileName;
-  SyncSheetSelector();
   recent_.AddDesignOrTemplate(fileName);
   designer_->SetDrawObjectType(otNone);
   UpdateCaption();
@@ -514,8 +442,9 @@ void TfmMain::FirstShow() {
     const QString name = CurrentFileName;
     CurrentFileName.clear();
     if (!OpenDesignFile(name)) FileClose();
-  } else {
-    LoadDefaultSheet();
+  } else if (!designer_->DesignOpen()) {
+    // The default sheet product stands in until a product is chosen.
+    FileNew();
   }
   OpenAtStart = false;
 }
@@ -539,195 +468,6 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     settings_.WriteWindowState(*store_, false);
   }
   event->accept();
-}
-
-// --- Label printing ------------------------------------------------------
-
-namespace {
-
-const QString kNothingToPrint = QStringLiteral("没有要打印的标签.");
-
-// The preview window: the recorded pages with zoom, paging, the cut-line
-// switch and the print action.
-class PreviewWindow : public QDialog {
- public:
-  using QDialog::QDialog;
-  std::function<void()> OnResize;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QDialog::resizeEvent(event);
-    if (OnResize) OnResize();
-  }
-};
-
-// The printer dialog chooses a printer or a PDF file.
-TPrintTarget AskPrintTarget(TdzPreview& preview, QWidget* owner) {
-  QPrintDialog dialog(&preview.Printer(), owner);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  QPrinter& printer = preview.Printer();
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    TPrintTarget target{TPrintTarget::PdfFile, printer.outputFileName()};
-    printer.setOutputFileName(QString());  // back to the printer for later jobs
-    return target;
-  }
-  return {TPrintTarget::Printer, QString()};
-}
-
-}  // namespace
-
-void TfmMain::PreparePrintPreview(TdzPreview& preview) {
-  // As the preview window shows pages: no header or footer.
-  preview.Header().SetVisible(false);
-  preview.Footer().SetVisible(false);
-  PreparePreview(*designer_, preview, settings_, PrintCutLines, CurrentFileName);
-}
-
-bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMargins) {
-  designer_->PrintSettings.ProgressFactory = [this]() -> std::unique_ptr<TPrintProgress> {
-    auto window = std::make_unique<TfmPrintProg>(this);
-    window->show();
-    return window;
-  };
-  TPrintRunResult result;
-  try {
-    result = designer_->PrintToPreview(preview, true, singlePage, printerMargins);
-  } catch (const TPrintError& e) {
-    UserPrompts().ShowError(e.Text);
-    return false;
-  } catch (const std::exception& e) {
-    UserPrompts().ShowError(QString::fromUtf8(e.what()));
-    return false;
-  }
-  if (result.NothingPrinted()) {
-    UserPrompts().ShowInfo(kNothingToPrint);
-    return false;
-  }
-  return true;
-}
-
-bool TfmMain::PrintLabelPages(TdzPreview& preview) {
-  const TPrintTarget target = ChoosePrintTarget ? ChoosePrintTarget(preview) : AskPrintTarget(preview, this);
-  if (target.kind == TPrintTarget::Cancel) return false;
-  // Every page again, with the printer's margin corrections.
-  preview.ClippingEnabled = settings_.clippingEnabled;
-  if (!RecordLabels(preview, false, true)) return false;
-  raise();
-  if (target.kind == TPrintTarget::PdfFile) return preview.PrintToPdf(target.pdfPath);
-  return preview.Print();
-}
-
-void TfmMain::ShowPreviewWindow(TdzPreview& preview) {
-  PreviewWindow window(this);
-  window.setWindowTitle(QStringLiteral("打印预览"));
-  window.setMinimumSize(610, 550);
-  preview.MaxZoom = 400;
-  preview.MinZoom = 20;
-  preview.ZoomIncrement = 20;
-  TdzShadow shadow = preview.Shadow();
-  shadow.Width = 2;
-  preview.SetShadow(shadow);
-  TdzMargins margins = preview.Margins();
-  margins.Visible = false;
-  preview.SetMargins(margins);
-
-  auto* bar = new QToolBar(&window);
-  auto* view = new TdzPreviewView(preview, &window);
-  view->setToolTip(QStringLiteral("打印预览"));
-  auto* status = new QStatusBar(&window);
-  status->setSizeGripEnabled(false);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(view, 1);
-  layout->addWidget(status);
-
-  QAction* fit = bar->addAction(QStringLiteral("实际大小"));
-  fit->setCheckable(true);
-  fit->setChecked(true);
-  QAction* zoomOut = bar->addAction(QStringLiteral("缩小"));
-  QAction* zoomIn = bar->addAction(QStringLiteral("放大"));
-  bar->addSeparator();
-  QAction* first = bar->addAction(QStringLiteral("第一页"));
-  QAction* prior = bar->addAction(QStringLiteral("前一页"));
-  QAction* next = bar->addAction(QStringLiteral("下一页"));
-  QAction* last = bar->addAction(QStringLiteral("最后一页"));
-  bar->addSeparator();
-  QAction* cutLines = bar->addAction(QStringLiteral("切割线"));
-  cutLines->setToolTip(QStringLiteral("切割线印刷"));
-  cutLines->setCheckable(true);
-  cutLines->setChecked(PrintCutLines);
-  QAction* print = bar->addAction(QStringLiteral("打印"));
-  QAction* close = bar->addAction(QStringLiteral("关闭"));
-
-  const QString sheetText = SheetStatusText(*designer_);
-  const auto showPage = [&, first, prior, next, last, status](int page) {
-    QString text = QStringLiteral("页: %1 of %2").arg(page).arg(preview.PageCount());
-    if (!sheetText.isEmpty()) text += QStringLiteral(" [") + sheetText + QLatin1Char(']');
-    status->showMessage(text);
-    const int count = preview.PageCount();
-    first->setEnabled(count > 1 && page != 1);
-    prior->setEnabled(count > 1 && page != 1);
-    next->setEnabled(count > 1 && page != count);
-    last->setEnabled(count > 1 && page != count);
-  };
-  QObject::connect(&preview, &TdzPreview::OnPageChange, &window, showPage);
-  QObject::connect(&preview, &TdzPreview::OnNewPage, &window, [&] { showPage(preview.PageNumber()); });
-  QObject::connect(fit, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomToFit();
-    fit->setChecked(true);
-  });
-  QObject::connect(zoomOut, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomOut();
-    fit->setChecked(false);
-  });
-  QObject::connect(zoomIn, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomIn();
-    fit->setChecked(false);
-  });
-  QObject::connect(first, &QAction::triggered, &window, [&preview] { preview.FirstPage(); });
-  QObject::connect(prior, &QAction::triggered, &window, [&preview] { preview.PriorPage(); });
-  QObject::connect(next, &QAction::triggered, &window, [&preview] { preview.NextPage(); });
-  QObject::connect(last, &QAction::triggered, &window, [&preview] { preview.LastPage(); });
-  QObject::connect(cutLines, &QAction::toggled, &window, [this, &preview](bool on) {
-    preview.PrintLabelLayout = on;
-    PrintCutLines = on;
-  });
-  QObject::connect(print, &QAction::triggered, &window, [this, &window, &preview] {
-    window.hide();
-    PrintLabelPages(preview);
-    window.accept();
-  });
-  QObject::connect(close, &QAction::triggered, &window, &QDialog::reject);
-  window.OnResize = [&preview, fit] {
-    if (fit->isChecked())
-      preview.ZoomToFit();
-    else
-      preview.UpdatePageView();
-  };
-  QTimer::singleShot(0, &window, [&] {
-    preview.ZoomToFit();
-    view->setFocus();
-    showPage(preview.PageNumber());
-  });
-  window.setWindowState(Qt::WindowMaximized);
-  window.exec();
-}
-
-void TfmMain::FilePreview() {
-  if (!designer_->DesignOpen()) return;
-  TdzPreview preview;
-  PreparePrintPreview(preview);
-  if (!RecordLabels(preview, PreviewFirstPageOnly, false)) return;
-  ShowPreviewWindow(preview);
-}
-
-void TfmMain::FilePrint() {
-  if (!designer_->DesignOpen()) return;
-  TdzPreview preview;
-  PreparePrintPreview(preview);
-  PrintLabelPages(preview);
 }
 
 }  // namespace ornis
