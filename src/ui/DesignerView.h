@@ -4,13 +4,11 @@
 // surface's key target, shows the cursor and popup menus the model asks
 // for, and hosts the in-place text editor (its only child widget).
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QPointer>
 #include <memory>
 
 #include "designer/Designer.h"
-
-
-class QMenu;
 
 namespace ornis {
 

@@ -6,12 +6,15 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "designer/Designer.h"
 #include "objects/Label.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/DesignerView.h"
+#include "ui/MainWindow.h"
 #include "ui/MemoBox.h"
 
 using namespace ornis;
@@ -160,4 +163,53 @@ TEST_F(ViewTest, HandlesCursorsArrowKeysAndPopups) {
 
   QTest::keyClick(view.get(), Qt::Key_Delete);
   EXPECT_EQ(designer.ObjectCount(), 0);
+}
+
+// The main window's label and selection tools: a person places a label,
+// types into it, moves and resizes it. With ORNIS_SCREENSHOT set, the
+// window is saved there as a PNG picture.
+TEST(MainWindowEditing, LabelToolPlacesATextLabelThatIsTypedMovedAndResized) {
+  QTemporaryDir home;
+  TfmMain main(QString(), home.path());
+  TdzDesigner* d = main.Designer();
+  d->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QString());
+  main.resize(1000, 700);
+  main.show();
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QWidget* port = main.DesignerView()->viewport();
+
+  main.Action(QStringLiteral("DZLabelCmd"))->trigger();
+  EXPECT_EQ(d->DrawObjectType(), otLabel);
+  QTest::mousePress(port, Qt::LeftButton, {}, QPoint(40, 30));
+  QTest::mouseMove(port, QPoint(120, 50));
+  QTest::mouseMove(port, QPoint(240, 70));
+  QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(240, 70));
+  EXPECT_TRUE(main.Action(QStringLiteral("DZNoSelectCmd"))->isChecked());  // single drawing mode
+  auto* label = dynamic_cast<TDZLabel*>(d->Objects().at(0).get());
+  ASSERT_NE(label, nullptr);
+  TdzMemoBox* box = port->findChild<TdzMemoBox*>();
+  ASSERT_NE(box, nullptr);
+  QTest::keyClicks(box, QStringLiteral("Ornis Flex label"));
+  QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(330, 115));  // ends editing
+  EXPECT_EQ(label->Caption(), QStringLiteral("Ornis Flex label"));
+
+  QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(60, 40));  // select
+  QTest::mousePress(port, Qt::LeftButton, {}, QPoint(60, 40));  // move by (20, 10)
+  QTest::mouseMove(port, QPoint(70, 45));
+  QTest::mouseMove(port, QPoint(80, 50));
+  QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(80, 50));
+  EXPECT_EQ(label->GetBoundsRect(), QRect(60, 40, 200, 40));
+  QTest::mousePress(port, Qt::LeftButton, {}, QPoint(260, 80));  // handle 8
+  QTest::mouseMove(port, QPoint(280, 90));
+  QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(300, 100));
+  EXPECT_EQ(label->GetBoundsRect(), QRect(60, 40, 240, 60));
+  EXPECT_TRUE(d->Modified());
+
+  const QByteArray shot = qgetenv("ORNIS_SCREENSHOT");
+  if (!shot.isEmpty()) {
+    d->SetZoom(150);
+    QApplication::processEvents();
+    EXPECT_TRUE(main.grab().save(QString::fromLocal8Bit(shot)));
+  }
 }
