@@ -1,6 +1,12 @@
 // Encoding and drawing speed of the barcode engine for EAN-13, Code 128 and
 // Code 39, measured in the same run as libzint encoding and drawing the same
-// texts. Run the Release build: bench_barcode --benchmark_counters_tabular=true
+// texts (items_per_second: symbols per second). Encoding is text to module
+// string (normalise, check, build). Drawing paints anti-aliased digits sized
+// to the symbol; libzint's raster output uses its small bitmap font, so the
+// two drawings are not the same work and are shown side by side only.
+// Numbers mean something in a Release build only:
+//   cmake -B build-rel -DCMAKE_BUILD_TYPE=Release -DORNIS_BUILD_TESTS=OFF && cmake --build build-rel --target bench_barcode
+//   QT_QPA_PLATFORM=offscreen build-rel/bench/barcode/bench_barcode
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
