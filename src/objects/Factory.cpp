@@ -1,7 +1,11 @@
 #include "objects/Factory.h"
 
+#include "objects/Ellipse.h"
+#include "objects/GradRect.h"
 #include "objects/Image.h"
 #include "objects/Label.h"
+#include "objects/Line.h"
+#include "objects/Rect.h"
 #include "objects/Surface.h"
 
 namespace ornis {
@@ -33,12 +37,12 @@ std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* sur
   switch (kind) {
     case otLabel: object = std::make_unique<TDZLabel>(surface); break;
     case otMemo: object = std::make_unique<TDZMemo>(surface); break;
-    case otLine: object = std::make_unique<TDZBasicObject>(surface, otLine); break;
-    case otArrow: object = std::make_unique<TDZBasicObject>(surface, otLine); break;
-    case otRect: object = std::make_unique<TDZBasicObject>(surface, otRect); break;
-    case otRoundRect: object = std::make_unique<TDZBasicObject>(surface, otRect); break;
-    case otEllipse: object = std::make_unique<TDZBasicObject>(surface, otEllipse); break;
-    case otGradRect: object = std::make_unique<TDZBasicObject>(surface, otGradRect); break;
+    case otLine: object = std::make_unique<TDZLine>(surface); break;
+    case otArrow: object = TDZLine::CreateArrow(surface); break;
+    case otRect: object = std::make_unique<TDZRect>(surface); break;
+    case otRoundRect: object = TDZRect::CreateRoundRect(surface); break;
+    case otEllipse: object = std::make_unique<TDZEllipse>(surface); break;
+    case otGradRect: object = std::make_unique<TDZGradRect>(surface); break;
     case otData: object = std::make_unique<TDZBasicObject>(surface, otData); break;
     case otFxLabel: object = std::make_unique<TDZBasicObject>(surface, otFxLabel); break;
     case otBarcode: object = std::make_unique<TDZBasicObject>(surface, otBarcode); break;

@@ -41,6 +41,7 @@ struct Editing : ::testing::Test {
 
   TDZGraphic* Make(const QRect& pixels) {
     TDZGraphic* o = d.CreateObject(otRect);
+    o->SetBrush(TBrush{clWhite, bsSolid});  // filled: hit anywhere inside, not only on its outline
     o->SetBoundsRect(pixels);
     o->SetVisible(true);
     return o;

@@ -1,0 +1,56 @@
+#include "objects/ShapeCommon.h"
+
+#include "objects/ObjectDialogs.h"
+#include "objects/ShapeGeometry.h"
+#include "objects/Surface.h"
+
+namespace ornis {
+
+TShapeDialogs* ShapeDialogsOf(const TDZSurface* surface) {
+  return surface ? dynamic_cast<TShapeDialogs*>(surface->ObjectDialogs()) : nullptr;
+}
+
+void BeginShapePaint(QPainter& painter, const TDZGraphic& object) {
+  painter.save();
+  if (object.Surface()) painter.setClipRegion(object.Surface()->LabelRegion(), Qt::IntersectClip);
+  painter.setPen(ShapeQPen(object.Pen()));
+  painter.setBrush(ToQBrush(object.Brush()));
+}
+
+TShapeDialogValues CommonShapeValues(const TDZGraphic& object) {
+  TShapeDialogValues v;
+  v.Brush = object.Brush();
+  v.Pen = object.Pen();
+  v.PenWidth = object.PenWidthMM();
+  v.MatchBrushColor = object.MatchBrushColor();
+  return v;
+}
+
+void ApplyCommonShapeValues(TDZGraphic& object, const TShapeDialogValues& values) {
+  object.SetBrush(values.Brush);
+  object.SetPenWidthMM(values.PenWidth);
+  object.SetPen(values.Pen);  // the pixel width follows the millimetres
+  object.SetMatchBrushColor(values.MatchBrushColor);
+}
+
+ShapeClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,
+                           Extended clipY) {
+  ShapeClips clips;
+  if (object.Surface()) {
+    const PrintClips c = BuildPrintClips(*object.Surface(), left, top, clipX, clipY);
+    clips.Outer = c.Outer;
+    clips.Inner = c.Inner;
+  }
+  return clips;
+}
+
+PageBox ShapePageBox(const TDZGraphic& object, Extended left, Extended top) {
+  PageBox box;
+  box.Left = left + object.LeftMM();
+  box.Top = top + object.TopMM();
+  box.Right = left + object.LeftMM() + object.WidthMM();
+  box.Bottom = top + object.TopMM() + object.HeightMM();
+  return box;
+}
+
+}  // namespace ornis
