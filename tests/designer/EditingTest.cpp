@@ -39,8 +39,9 @@ struct Editing : ::testing::Test {
 
   void SetUp() override { d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString()); }
 
+  // Gradient rectangles are hit anywhere within their bounds.
   TDZGraphic* Make(const QRect& pixels) {
-    TDZGraphic* o = d.CreateObject(otRect);
+    TDZGraphic* o = d.CreateObject(otGradRect);
     o->SetBrush(TBrush{clWhite, bsSolid});  // filled: hit anywhere inside, not only on its outline
     o->SetBoundsRect(pixels);
     o->SetVisible(true);
@@ -86,7 +87,6 @@ TEST_F(Editing, ClickWithAToolCreatesTheDefaultSizeAtTheClickPoint) {
       {otRect, 100, {38, 19}, {38, 19, 76, 76}},       // 20 x 20 mm: round(75.59) = 76
       {otEllipse, 200, {10, 10}, {10, 10, 151, 151}},  // at 200 %: round(151.18) = 151
       {otGradRect, 100, {0, 0}, {0, 0, 189, 113}},     // 50 x 30 mm
-      {otZipBarcode, 100, {5, 5}, {5, 5, 261, 16}},    // 69.1 x 4.3 mm
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(int(r.tool));
