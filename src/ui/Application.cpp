@@ -5,6 +5,7 @@
 
 #include "core/Fonts.h"
 #include "core/Units.h"
+#include "data/DataModule.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/Splash.h"
@@ -29,9 +30,17 @@ int RunApplication(int argc, char** argv) {
 
   QtPrompts prompts;
   InstallPrompts(&prompts);
+  // The data module first: without its catalogue the program ends.
+  TfmDM dm(Folders::Compute());
+  if (!dm.DataModuleCreate()) {
+    delete splash;
+    InstallPrompts(nullptr);
+    return 1;
+  }
   const QStringList args = QApplication::arguments();
   TfmMain main(args.size() > 1 ? args.at(1) : QString());
   prompts.SetOwner(&main);
+  main.AttachCatalogue(&dm.connPavorin);
 
   splash->hide();
   delete splash;

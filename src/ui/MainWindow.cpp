@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
+#include "ui/sheets/SelectSheet.h"
 
 namespace ornis {
 
@@ -82,6 +85,7 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   designer_->TempFolder = folders_.TempFolder;
   CreateActions();
   CreateMenusAndToolbars();
+  CreateSheetCommands();
   ReadSettings();
   ResolveDocumentFolders();
 
@@ -300,7 +304,7 @@ void TfmMain::UpdateCaption() {
 
 void TfmMain::UpdateFileCommands() {
   const bool open = designer_->DesignOpen();
-  for (const char* n : {"FileSaveCmd", "FileSaveAsCmd", "FileCloseCmd"})
+  for (const char* n : {"FileSaveCmd", "FileSaveAsCmd", "FileCloseCmd", "ChangeSheetCmd"})
     Action(QString::fromLatin1(n))->setEnabled(open);
   const TDZSheet& s = designer_->Sheet();
   pane2_->setText(open ? QStringLiteral("%1 x %2 mm").arg(FormatNumber(s.WidthMM(), 2), FormatNumber(s.HeightMM(), 2))
@@ -308,17 +312,71 @@ void TfmMain::UpdateFileCommands() {
 }
 
 void TfmMain::FileNew() {
+  if (!fmSelectSheet_->Execute()) return;
   if (designer_->DesignOpen() && designer_->Modified()) {
     const YesNoCancel answer = UserPrompts().AskYesNoCancel(QStringLiteral("是否保存此设计?"));
     if (answer == YesNoCancel::Cancel) return;
     if (answer == YesNoCancel::Yes && !FileSave()) return;
   }
   designer_->CloseDesign();
-  designer_->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QString());
+  fmSelectSheet_->ApplyToDesigner(*designer_);
+  designer_->SetModified(false);
+  // A new design exists only when a product was chosen.
+  if (designer_->DesignOpen())
+    CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
+  else
+    CurrentFileName.clear();
+  UpdateCaption();
+  UpdateFileCommands();
+  designer_->SetDrawObjectType(otNone);
+}
+
+// --- Sheet products ---------------------------------------------------------
+
+void TfmMain::CreateSheetCommands() {
+  fmSelectSheet_ = new TfmSelectSheet(nullptr, folders_.ImageFolder, designer_, this);
+  QAction* change = AddAction(QStringLiteral("ChangeSheetCmd"), QStringLiteral("更改纸张(&S)..."),
+                              [this] { ChangeSheet(); });
+  // In the File menu after the save commands.
+  QAction* saveAs = Action(QStringLiteral("FileSaveAsCmd"));
+  for (QObject* o : saveAs->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu) continue;
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(saveAs);
+    menu->insertAction(at + 1 < items.size() ? items.at(at + 1) : nullptr, change);
+  }
+}
+
+void TfmMain::AttachCatalogue(DataConnection* connPavorin) {
+  delete fmSelectSheet_;
+  fmSelectSheet_ = new TfmSelectSheet(connPavorin, folders_.ImageFolder, designer_, this);
+}
+
+void TfmMain::ChangeSheet() {
+  if (!designer_->DesignOpen() || !fmSelectSheet_->Execute()) return;
+  // The objects stay; the label takes the chosen product.
+  fmSelectSheet_->ApplyToDesigner(*designer_);
+  designer_->SetModified(true);
+  UpdateCaption();
+  UpdateFileCommands();
+}
+
+void TfmMain::LoadDefaultSheet() {
+  if (designer_->DesignOpen() || !settings_.HasDefaultSheet()) return;
+  fmSelectSheet_->SelectProduct(*designer_, settings_.defaultSheetComp, settings_.defaultSheetType,
+                                settings_.defaultSheetCode);
+  if (!designer_->DesignOpen()) return;
   designer_->SetModified(false);
   CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
   UpdateCaption();
   UpdateFileCommands();
+}
+
+void TfmMain::SyncSheetSelector() {
+  const TDZSheet& sheet = designer_->Sheet();
+  fmSelectSheet_->cbLandScape()->setChecked(designer_->Landscape());
+  fmSelectSheet_->LocateProduct(sheet.CompanyName, sheet.TypeName, sheet.LabelName);
 }
 
 bool TfmMain::OpenDesignFile(const QString& fileName) {
@@ -328,6 +386,7 @@ bool TfmMain::OpenDesignFile(const QString& fileName) {
   }
   if (!LoadDesign(*designer_, fileName)) return false;
   CurrentFileName = fileName;
+  SyncSheetSelector();
   recent_.AddDesignOrTemplate(fileName);
   designer_->SetDrawObjectType(otNone);
   UpdateCaption();
@@ -442,9 +501,8 @@ void TfmMain::FirstShow() {
     const QString name = CurrentFileName;
     CurrentFileName.clear();
     if (!OpenDesignFile(name)) FileClose();
-  } else if (!designer_->DesignOpen()) {
-    // The default sheet product stands in until a product is chosen.
-    FileNew();
+  } else {
+    LoadDefaultSheet();
   }
   OpenAtStart = false;
 }

@@ -20,9 +20,11 @@ class QToolBar;
 
 namespace ornis {
 
+class DataConnection;
 class SettingsStore;
 class TdzDesigner;
 class TdzDesignerView;
+class TfmSelectSheet;
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
@@ -52,8 +54,14 @@ class TfmMain : public QMainWindow {
   std::function<bool(TdzDesigner&, const QString&)> LoadDesign;
   std::function<bool(TdzDesigner&, const QString&)> SaveDesign;
 
+  // The sheet selector, over the catalogue once it is attached (lists are
+  // empty before).
+  TfmSelectSheet* SheetSelector() const { return fmSelectSheet_; }
+  void AttachCatalogue(DataConnection* connPavorin);
+
   // Commands.
   void FileNew();
+  void ChangeSheet();
   bool FileSave();    // false when the design was not saved
   bool FileSaveAs();  // false when cancelled or failed
   void FileClose();
@@ -84,6 +92,11 @@ class TfmMain : public QMainWindow {
   void UpdateZoomCommands();
   void FirstShow();
   bool IsUnsaved() const;
+  // The sheet selector's commands, the default sheet at start, and the
+  // selector following an opened design.
+  void CreateSheetCommands();
+  void LoadDefaultSheet();
+  void SyncSheetSelector();
   QAction* AddAction(const QString& name, const QString& text, const std::function<void()>& handler,
                      const QKeySequence& key = QKeySequence());
 
@@ -102,6 +115,7 @@ class TfmMain : public QMainWindow {
   QLabel* pane2_ = nullptr;
   QLabel* pane3_ = nullptr;
   bool firstShowDone_ = false;
+  TfmSelectSheet* fmSelectSheet_ = nullptr;
 };
 
 }  // namespace ornis

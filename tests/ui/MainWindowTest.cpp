@@ -156,6 +156,7 @@ TEST_F(MainWindowTest, OptionsAreWrittenAndApplied) {
 TEST_F(MainWindowTest, SavesOpensAndRemembersRealDesignFiles) {
   auto w = Make();
   w->show();
+  OpenDesign(*w);
   w->Designer()->CreateObject(otLabel)->SetVisible(true);
   w->Designer()->SetModified(true);
   const QString path = home.filePath("real.dgn");
