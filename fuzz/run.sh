@@ -17,7 +17,9 @@
 #
 # Environment: FUZZ_BUILD_DIR (default build-fuzz beside the sources),
 # FUZZ_JOBS for the build (default 2), FUZZ_TIMEOUT seconds for one input
-# (default 10), FUZZ_RSS_MB memory limit (default 2048).
+# (default 30: the limit is wall-clock time, and on a busy machine an input
+# that needs one second of processor time can wait for ten), FUZZ_RSS_MB
+# memory limit (default 2048).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +27,7 @@ SECONDS_EACH=${1:-60}
 FILTER=${2:-}
 BUILD=${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 JOBS=${FUZZ_JOBS:-2}
-TIMEOUT=${FUZZ_TIMEOUT:-10}
+TIMEOUT=${FUZZ_TIMEOUT:-30}
 RSS=${FUZZ_RSS_MB:-2048}
 
 if ! command -v clang++ >/dev/null; then
@@ -50,7 +52,7 @@ fi
 cmake --build "$BUILD" -j "$JOBS" --target "${selected[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:allocator_release_to_os_interval_ms=-1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0

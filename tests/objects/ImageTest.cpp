@@ -369,9 +369,11 @@ TEST_F(ImageEditTest, AFileThatIsNoPictureIsReportedAndCreatesNothing) {
   prompts.fileAnswers = {f.fileName()};
   Draw(otImage, QPoint(40, 40), QPoint(120, 90));
   EXPECT_TRUE(d.Objects().empty());
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].title, kTitleError);
-  EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("broken.jpg: The JPEG picture cannot be read")));
+  // The open-picture dialog, then the error.
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("打开"));
+  EXPECT_EQ(prompts.messages[1].title, kTitleError);
+  EXPECT_EQ(prompts.messages[1].text, QStringLiteral("broken.jpg: The JPEG picture cannot be read: its data ends early."));
 }
 
 TEST_F(ImageEditTest, PropertyDialogOkTakesPictureOptionsAndSizeMode) {

@@ -18,7 +18,6 @@ struct JpegErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX] = {};
-  bool endedEarly = false;
 };
 
 void OnJpegError(j_common_ptr cinfo) {
@@ -31,8 +30,12 @@ void OnJpegMessage(j_common_ptr cinfo, int level) {
   auto* err = reinterpret_cast<JpegErrorManager*>(cinfo->err);
   if (level < 0) {
     ++err->pub.num_warnings;
-    // A truncated file decodes with a grey tail; it is refused instead.
-    if (err->pub.msg_code == JWRN_JPEG_EOF) err->endedEarly = true;
+    // A truncated file would decode with a grey tail; it is refused at
+    // once instead (which also stops a tiny file that claims a large size).
+    if (err->pub.msg_code == JWRN_JPEG_EOF) {
+      std::snprintf(err->message, sizeof err->message, "its data ends early");
+      std::longjmp(err->jump, 1);
+    }
   }
 }
 
@@ -199,7 +202,6 @@ QImage DecodeJpeg(const QByteArray& data, const TJpegOptions& options) {
     s->image.setColorTable(table);
   }
   jpeg_finish_decompress(&c);
-  if (s->err.endedEarly) throw PictureError(QStringLiteral("The JPEG picture cannot be read: its data ends early."));
   QImage result = std::move(s->image);
   if (cmyk && (options.Grayscale || options.PixelFormat == 1)) {
     if (options.Grayscale) result = result.convertToFormat(QImage::Format_Grayscale8);

@@ -21,6 +21,8 @@ namespace {
 
 // Target coordinates beyond this many units are not drawn.
 constexpr double kMaxCoordinate = 1e7;
+// Characters drawn of one text record.
+constexpr qsizetype kMaxTextLength = 4096;
 
 QColor ColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -347,9 +349,10 @@ class MetafilePlayer {
   }
 
   // --- text ----------------------------------------------------------------
-  void Text(QPointF reference, const QString& text, std::uint32_t options, const QRectF* box,
+  void Text(QPointF reference, QString text, std::uint32_t options, const QRectF* box,
             const std::vector<double>& dx) {
     if (!valid_) return;
+    if (text.size() > kMaxTextLength) text.truncate(kMaxTextLength);
     const bool updateCp = dc_.TextAlign & 1;
     if (updateCp) reference = dc_.Position;
     const QPointF at = Map(reference);
