@@ -2,6 +2,7 @@
 
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -31,7 +32,9 @@ bool TDZEllipse::Edit(int mode) {
 
 void TDZEllipse::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
   TDZGraphic::PrintTo(preview, left, top, clipX, clipY);
-  RecordEllipse(preview, ShapePageBox(*this, left, top), ShapePrintClips(*this, left, top, clipX, clipY));
+  const PrintClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
+  const PageBox b = ShapePageBox(*this, left, top);
+  preview.Canvas().Ellipse(ucMillimetres, b.Left, b.Top, b.Right, b.Bottom, clips.Outer, clips.Inner);
 }
 
 bool TDZEllipse::InRect(const QRect& rect, bool partial) const {

@@ -2,6 +2,7 @@
 
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -71,13 +72,15 @@ bool TDZGradRect::Edit(int mode) {
 
 void TDZGradRect::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
   TDZGraphic::PrintTo(preview, left, top, clipX, clipY);
-  PageGradient g;
+  GradientSpec g;
   g.StartColor = startColor_;
   g.EndColor = endColor_;
   g.Direction = direction_;
   g.Bands = precision_;
-  g.Frame = showFrame_;
-  RecordGradRect(preview, ShapePageBox(*this, left, top), g, ShapePrintClips(*this, left, top, clipX, clipY));
+  g.Border = showFrame_;
+  const PrintClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
+  const PageBox b = ShapePageBox(*this, left, top);
+  preview.Canvas().GradRect(ucMillimetres, b.Left, b.Top, b.Right, b.Bottom, g, clips.Outer, clips.Inner);
 }
 
 void TDZGradRect::Paint(QPainter& painter) const {

@@ -7,6 +7,7 @@
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
 #include "objects/Surface.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -162,23 +163,21 @@ void TDZLine::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended
   if (direction_ == ldNone) return;
   const Extended m = kMarginMM;
   const auto [s, e] = Ends<Extended>(direction_, m, m, WidthMM() - m, HeightMM() - m);
-  PageBox ends;
-  ends.Left = left + LeftMM() + s.first;
-  ends.Top = top + TopMM() + s.second;
-  ends.Right = left + LeftMM() + e.first;
-  ends.Bottom = top + TopMM() + e.second;
-  const ShapeClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
+  const Extended x1 = left + LeftMM() + s.first, y1 = top + TopMM() + s.second;
+  const Extended x2 = left + LeftMM() + e.first, y2 = top + TopMM() + e.second;
+  const PrintClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
+  TdzCanvas& canvas = preview.Canvas();
   if (!HasHeads()) {
-    RecordLine(preview, ends, clips);
+    canvas.Line(ucMillimetres, x1, y1, x2, y2, clips.Outer, clips.Inner);
     return;
   }
-  PageArrowMarks marks;
+  ArrowMarks marks;
   marks.StartStyle = static_cast<std::uint8_t>(startStyle_);
   marks.StartSizeMM = startSize_;
   marks.EndStyle = static_cast<std::uint8_t>(endStyle_);
   marks.EndSizeMM = endSize_;
   marks.LineDirection = direction_;
-  RecordArrow(preview, ends, marks, clips);
+  canvas.Arrow(ucMillimetres, x1, y1, x2, y2, marks, clips.Outer, clips.Inner);
 }
 
 QRect TDZLine::GetBoundsRect() const {

@@ -2,6 +2,7 @@
 
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
+#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -65,12 +66,14 @@ bool TDZRect::Edit(int mode) {
 
 void TDZRect::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
   TDZGraphic::PrintTo(preview, left, top, clipX, clipY);
-  const ShapeClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
-  const PageBox box = ShapePageBox(*this, left, top);
+  const PrintClips clips = ShapePrintClips(*this, left, top, clipX, clipY);
+  const PageBox b = ShapePageBox(*this, left, top);
+  TdzCanvas& canvas = preview.Canvas();
   if (!HasRoundCorners())
-    RecordRectangle(preview, box, clips);
+    canvas.Rectangle(ucMillimetres, b.Left, b.Top, b.Right, b.Bottom, clips.Outer, clips.Inner);
   else  // the page object takes the corner ellipse: twice the radii, as painted
-    RecordRoundRect(preview, box, 2 * roundWidth_, 2 * roundHeight_, clips);
+    canvas.RoundRect(ucMillimetres, b.Left, b.Top, b.Right, b.Bottom, 2 * roundWidth_, 2 * roundHeight_,
+                     clips.Outer, clips.Inner);
 }
 
 bool TDZRect::InRect(const QRect& rect, bool partial) const {

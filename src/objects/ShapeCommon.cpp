@@ -33,15 +33,9 @@ void ApplyCommonShapeValues(TDZGraphic& object, const TShapeDialogValues& values
   object.SetMatchBrushColor(values.MatchBrushColor);
 }
 
-ShapeClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,
+PrintClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,
                            Extended clipY) {
-  ShapeClips clips;
-  if (object.Surface()) {
-    const PrintClips c = BuildPrintClips(*object.Surface(), left, top, clipX, clipY);
-    clips.Outer = c.Outer;
-    clips.Inner = c.Inner;
-  }
-  return clips;
+  return object.Surface() ? BuildPrintClips(*object.Surface(), left, top, clipX, clipY) : PrintClips{};
 }
 
 PageBox ShapePageBox(const TDZGraphic& object, Extended left, Extended top) {

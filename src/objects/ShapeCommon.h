@@ -1,11 +1,10 @@
 #pragma once
 // What the line and shape objects share: painting set-up, the shape dialog's
-// common values, and the clip descriptors of their page objects.
+// common values, and the place and clip descriptors of their page objects.
 #include <QPainter>
 
 #include "objects/Graphic.h"
 #include "objects/ShapeDialogs.h"
-#include "objects/ShapeRecording.h"
 
 namespace ornis {
 
@@ -18,8 +17,14 @@ TShapeDialogValues CommonShapeValues(const TDZGraphic& object);
 // Takes them back after OK.
 void ApplyCommonShapeValues(TDZGraphic& object, const TShapeDialogValues& values);
 
-// The two clip descriptors of the label at (left, top) on the page.
-ShapeClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,
+// Corners of a box on the page, millimetres.
+struct PageBox {
+  Extended Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// The two clip descriptors of the label at (left, top) on the page (none
+// without a surface).
+PrintClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,
                            Extended clipY);
 // The object's box on the page: (left + ObjectLeft, top + ObjectTop) to
 // (left + ObjectLeft + ObjectWidth, top + ObjectTop + ObjectHeight).

@@ -1,21 +1,28 @@
 // Printing lines and shapes: the page objects each kind records at a
-// label's place, with the label's clip descriptors, and a picture of a label
-// with every kind at 300 dpi compared with a kept fixture.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include "ShapePageProbe.h"
+// label's place, with the label's clip descriptors, what the arrow marks
+// draw, and a picture of a label with every kind at 300 dpi compared with a
+// kept fixture.
 #include "ShapeTestSupport.h"
+#include "print/TdzPreview.h"
 #include "support/TestSupport.h"
 
 namespace ornis::test {
 namespace {
 
-// Page object kinds.
-constexpr int kLine = 2, kEllipse = 3, kRectangle = 4, kRoundRect = 5, kArrow = 22, kGradRect = 24;
+// A preview page that draws clipped by both descriptors.
+struct TestPage {
+  TdzPreview preview;
+  TestPage(Extended widthMM, Extended heightMM) {
+    preview.SetPageSize(ucMillimetres, widthMM, heightMM);
+    preview.Header().SetVisible(false);
+    preview.Footer().SetVisible(false);
+    preview.ClippingEnabled = preview.ClippingOuter = preview.ClippingInner = true;
+  }
+  const std::vector<std::unique_ptr<TdzBaseObject>>& Objects() const { return preview.Page(1).Objects; }
+};
 
 struct PrintTest : ShapeSurface {
+  TestPage page{210, 297};
   void SetUp() override {
     TdzSheetInfo p = DefaultSheetProduct();
     p.HoleStyle = hsEllipse;
@@ -30,31 +37,34 @@ struct PrintTest : ShapeSurface {
   // The label's place on the page and the clip tolerances.
   static constexpr Extended X = 12.5L, Y = 30, ClipX = 0.5L, ClipY = 0.25L;
 
-  void ExpectLabelClips(const RecordedShape& r) const {
+  void ExpectLabelClips(const TdzBaseObject& r) const {
     const Extended w = d.Sheet().WidthMM(), h = d.Sheet().HeightMM();
-    EXPECT_EQ(r.Outer.Kind, 0);
-    EXPECT_EQ(r.Outer.Left, X - ClipX);
-    EXPECT_EQ(r.Outer.Top, Y - ClipY);
-    EXPECT_EQ(r.Outer.Right, X + w + ClipX);
-    EXPECT_EQ(r.Outer.Bottom, Y + h + ClipY);
-    EXPECT_EQ(r.Outer.RoundWidth, 2.5L);
-    EXPECT_EQ(r.Outer.RoundHeight, 2.5L);
-    EXPECT_EQ(r.Inner.Kind, 1);
-    EXPECT_EQ(r.Inner.Left, X + 2 + ClipX);
-    EXPECT_EQ(r.Inner.Top, Y + 3 + ClipY);
-    EXPECT_EQ(r.Inner.Right, X + 2 + 10 - ClipX);
-    EXPECT_EQ(r.Inner.Bottom, Y + 3 + 8 - ClipY);
-    EXPECT_EQ(r.Inner.RoundWidth, 1);
-    EXPECT_EQ(r.Inner.RoundHeight, 1.5L);
+    EXPECT_EQ(r.OuterClip.Kind, 0);
+    EXPECT_EQ(r.OuterClip.Left, X - ClipX);
+    EXPECT_EQ(r.OuterClip.Top, Y - ClipY);
+    EXPECT_EQ(r.OuterClip.Right, X + w + ClipX);
+    EXPECT_EQ(r.OuterClip.Bottom, Y + h + ClipY);
+    EXPECT_EQ(r.OuterClip.RoundWidth, 2.5L);
+    EXPECT_EQ(r.OuterClip.RoundHeight, 2.5L);
+    EXPECT_EQ(r.InnerClip.Kind, 1);
+    EXPECT_EQ(r.InnerClip.Left, X + 2 + ClipX);
+    EXPECT_EQ(r.InnerClip.Top, Y + 3 + ClipY);
+    EXPECT_EQ(r.InnerClip.Right, X + 2 + 10 - ClipX);
+    EXPECT_EQ(r.InnerClip.Bottom, Y + 3 + 8 - ClipY);
+    EXPECT_EQ(r.InnerClip.RoundWidth, 1);
+    EXPECT_EQ(r.InnerClip.RoundHeight, 1.5L);
   }
-  RecordedShape PrintOne(TDZGraphic& o) {
-    PageProbe probe(210, 297);
-    o.PrintTo(probe.Preview(), X, Y, ClipX, ClipY);
-    const std::vector<RecordedShape> recorded = probe.Recorded();
-    EXPECT_EQ(recorded.size(), 1u);
-    if (recorded.size() != 1) return {};
-    ExpectLabelClips(recorded[0]);
-    return recorded[0];
+  // Prints the object alone and gives its one page object, of class T.
+  template <class T>
+  const T* PrintOne(TDZGraphic& o) {
+    page.preview.Clear();
+    o.PrintTo(page.preview, X, Y, ClipX, ClipY);
+    EXPECT_EQ(page.Objects().size(), 1u);
+    if (page.Objects().size() != 1) return nullptr;
+    ExpectLabelClips(*page.Objects()[0]);
+    const T* object = dynamic_cast<const T*>(page.Objects()[0].get());
+    EXPECT_NE(object, nullptr) << "page object kind " << page.Objects()[0]->ObjectKind;
+    return object;
   }
 };
 
@@ -63,7 +73,7 @@ TEST_F(PrintTest, ShapesRecordTheirBoxWithPenAndBrush) {
   const struct {
     TObjectType tool;
     int kind;
-  } rows[] = {{otRect, kRectangle}, {otRoundRect, kRoundRect}, {otEllipse, kEllipse}, {otGradRect, kGradRect}};
+  } rows[] = {{otRect, okRectangle}, {otRoundRect, okRoundRect}, {otEllipse, okEllipse}, {otGradRect, okGradRect}};
   for (const auto& row : rows) {
     SCOPED_TRACE(int(row.tool));
     TDZGraphic* o = d.CreateObject(row.tool);
@@ -71,18 +81,13 @@ TEST_F(PrintTest, ShapesRecordTheirBoxWithPenAndBrush) {
     o->SetPenWidthMM(0.5L);
     o->SetPen(TPen{clRed, psSolid, 0});
     o->SetBrush(TBrush{clYellow, bsCross});
-    const RecordedShape r = PrintOne(*o);
-    EXPECT_EQ(r.Kind, row.kind);
-    EXPECT_EQ(r.Left, 2250);
-    EXPECT_EQ(r.Top, 3500);
-    EXPECT_EQ(r.Right, 4250);
-    EXPECT_EQ(r.Bottom, 4500);
-    EXPECT_EQ(r.PenColor, clRed);
-    EXPECT_EQ(r.PenStyle, 0);
-    EXPECT_EQ(r.PenWidth, 2);  // round(96 / 25.4 x 0.5)
-    EXPECT_EQ(r.PenWidthMM, 0.5L);
-    EXPECT_EQ(r.BrushColor, clYellow);
-    EXPECT_EQ(r.BrushStyle, 6);
+    const auto* r = PrintOne<TdzSimpleShape>(*o);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->ObjectKind, row.kind);
+    EXPECT_EQ(QRect(QPoint(r->Left, r->Top), QPoint(r->Right, r->Bottom)), QRect(QPoint(2250, 3500), QPoint(4250, 4500)));
+    EXPECT_EQ(r->Pen, (TdzPen{clRed, psSolid, 2}));  // round(96 / 25.4 x 0.5)
+    EXPECT_EQ(r->PenWidthMM, 0.5L);
+    EXPECT_EQ(r->Brush, (TdzBrush{clYellow, bsCross}));
   }
 }
 
@@ -91,9 +96,10 @@ TEST_F(PrintTest, ObjectsInInchesPrintTheirMillimetres) {
   TDZGraphic* o = d.CreateObject(otEllipse);
   ASSERT_EQ(o->RulerUnit(), ruInch);
   o->SetObjectBounds(10, 5, 20, 10);
-  const RecordedShape r = PrintOne(*o);
-  EXPECT_EQ(r.Left, 2250);
-  EXPECT_EQ(r.Right, 4250);
+  const auto* r = PrintOne<TdzEllipseShape>(*o);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Left, 2250);
+  EXPECT_EQ(r->Right, 4250);
 }
 
 TEST_F(PrintTest, RoundedRectangleRecordsTheCornerItPaints) {
@@ -101,16 +107,16 @@ TEST_F(PrintTest, RoundedRectangleRecordsTheCornerItPaints) {
   rect->SetObjectBounds(10, 5, 20, 10);
   rect->SetRoundWidth(2);
   rect->SetRoundHeight(1.5L);
-  const RecordedShape r = PrintOne(*rect);
-  EXPECT_EQ(r.Kind, kRoundRect);
+  const auto* r = PrintOne<TdzRoundRectShape>(*rect);
+  ASSERT_NE(r, nullptr);
   // The corner ellipse is twice the radii, as on the screen.
-  EXPECT_EQ(r.CornerW, 400);
-  EXPECT_EQ(r.CornerH, 300);
+  EXPECT_EQ(r->CornerWidth, 400);
+  EXPECT_EQ(r->CornerHeight, 300);
   // One radius alone still prints as a rounded rectangle (with a square corner).
   rect->SetRoundHeight(0);
-  EXPECT_EQ(PrintOne(*rect).Kind, kRoundRect);
+  EXPECT_NE(PrintOne<TdzRoundRectShape>(*rect), nullptr);
   rect->SetRoundWidth(0);
-  EXPECT_EQ(PrintOne(*rect).Kind, kRectangle);
+  EXPECT_NE(PrintOne<TdzRectangleShape>(*rect), nullptr);
 }
 
 TEST_F(PrintTest, GradientRecordsItsSettings) {
@@ -121,59 +127,85 @@ TEST_F(PrintTest, GradientRecordsItsSettings) {
   g->SetDirection(gdBottomToTop);
   g->SetPrecision(37);
   g->SetShowFrame(true);
-  const RecordedShape r = PrintOne(*g);
-  EXPECT_EQ(r.Kind, kGradRect);
-  EXPECT_EQ(r.StartColor, clRed);
-  EXPECT_EQ(r.EndColor, clBlue);
-  EXPECT_EQ(r.Direction, 3);
-  EXPECT_EQ(r.Bands, 37);
-  EXPECT_TRUE(r.Border);
+  const auto* r = PrintOne<TdzGradRectShape>(*g);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->StartColor, clRed);
+  EXPECT_EQ(r->EndColor, clBlue);
+  EXPECT_EQ(r->Direction, gdBottomToTop);
+  EXPECT_EQ(r->Bands, 37);
+  EXPECT_TRUE(r->Border);
 }
 
 TEST_F(PrintTest, LinesPrintTheirEndsByDirection) {
   // Box (20, 10, 30, 20) mm: the ends lie 5 mm inside it, at (25, 15) and (45, 25).
   const struct {
     TLineDirection dir;
-    int x1, y1, x2, y2;  // page 0.01 mm
+    QLine ends;  // page 0.01 mm
   } rows[] = {
-      {ldLTRB, 3750, 4500, 5750, 5500},
-      {ldLBRT, 3750, 5500, 5750, 4500},
-      {ldRBLT, 5750, 5500, 3750, 4500},
-      {ldRTLB, 5750, 4500, 3750, 5500},
+      {ldLTRB, {3750, 4500, 5750, 5500}},
+      {ldLBRT, {3750, 5500, 5750, 4500}},
+      {ldRBLT, {5750, 5500, 3750, 4500}},
+      {ldRTLB, {5750, 4500, 3750, 5500}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(int(row.dir));
     TDZLine* line = MakeLine(row.dir, 20, 10, 30, 20);
-    RecordedShape r = PrintOne(*line);
-    EXPECT_EQ(r.Kind, kLine);
-    EXPECT_EQ(QLine(r.Left, r.Top, r.Right, r.Bottom), QLine(row.x1, row.y1, row.x2, row.y2));
-    EXPECT_EQ(r.PenWidthMM, 0.2L);
+    const auto* plain = PrintOne<TdzLineObject>(*line);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->ObjectKind, okLine);
+    EXPECT_EQ(QLine(plain->Left, plain->Top, plain->X2, plain->Y2), row.ends);
+    EXPECT_EQ(plain->PenWidthMM, 0.2L);
 
     line->SetStartArrowStyle(asEllipse);
     line->SetStartArrowSize(1.5L);
     line->SetEndArrowStyle(asSolidArrow2);  // any style but none makes an arrow
-    r = PrintOne(*line);
-    EXPECT_EQ(r.Kind, kArrow);
-    EXPECT_EQ(QLine(r.Left, r.Top, r.Right, r.Bottom), QLine(row.x1, row.y1, row.x2, row.y2));
-    EXPECT_EQ(r.StartStyle, asEllipse);
-    EXPECT_EQ(r.StartSize, 150);
-    EXPECT_EQ(r.EndStyle, asSolidArrow2);
-    EXPECT_EQ(r.EndSize, 100);
-    EXPECT_EQ(r.LineDirection, row.dir);
+    const auto* arrow = PrintOne<TdzArrowObject>(*line);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(QLine(arrow->Left, arrow->Top, arrow->X2, arrow->Y2), row.ends);
+    EXPECT_EQ(arrow->StartStyle, asEllipse);
+    EXPECT_EQ(arrow->StartSize.Value(), 150);
+    EXPECT_EQ(arrow->EndStyle, asSolidArrow2);
+    EXPECT_EQ(arrow->EndSize.Value(), 100);
+    EXPECT_EQ(arrow->LineDirection, row.dir);
   }
   // A line that never got a direction has no ends to print.
-  PageProbe probe(210, 297);
-  MakeLine(ldNone, 20, 10, 30, 20)->PrintTo(probe.Preview(), X, Y, ClipX, ClipY);
-  EXPECT_TRUE(probe.Recorded().empty());
+  page.preview.Clear();
+  MakeLine(ldNone, 20, 10, 30, 20)->PrintTo(page.preview, X, Y, ClipX, ClipY);
+  EXPECT_TRUE(page.Objects().empty());
 }
 
 TEST_F(PrintTest, LabelsWithoutAHoleGiveAnEmptyInnerDescriptor) {
   d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
-  PageProbe probe(210, 297);
-  d.CreateObject(otEllipse)->PrintTo(probe.Preview(), X, Y, ClipX, ClipY);
-  ASSERT_EQ(probe.Recorded().size(), 1u);
-  EXPECT_EQ(probe.Recorded()[0].Outer.Kind, 0);
-  EXPECT_EQ(probe.Recorded()[0].Inner.Kind, 2);
+  d.CreateObject(otEllipse)->PrintTo(page.preview, X, Y, ClipX, ClipY);
+  ASSERT_EQ(page.Objects().size(), 1u);
+  EXPECT_EQ(page.Objects()[0]->OuterClip.Kind, 0);
+  EXPECT_EQ(page.Objects()[0]->InnerClip.Kind, 2);
+}
+
+// A 20 mm line on a 40 x 20 mm page with the given marks, at 300 dpi.
+QImage LineWithMarks(int startStyle, int endStyle) {
+  TestPage page(40, 20);
+  TdzDesigner d;
+  d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
+  auto* line = dynamic_cast<TDZLine*>(d.CreateObject(otLine));
+  line->SetObjectBounds(5, 5, 30, 10);
+  line->SetLineDirection(ldLTRB);
+  line->SetStartArrowStyle(startStyle);
+  line->SetEndArrowStyle(endStyle);
+  line->SetStartArrowSize(2);
+  line->SetEndArrowSize(2);
+  line->PrintTo(page.preview, 0, 0, 0, 0);
+  page.preview.ClippingEnabled = false;
+  return page.preview.RenderPageImage(1, 300);
+}
+
+// Styles 3 and 4 are not offered and draw no mark, on the page as on screen.
+TEST(ShapePage, UnofferedArrowStylesDrawNoMarkOnThePage) {
+  const QImage plain = LineWithMarks(asNone, asNone);
+  EXPECT_EQ(LineWithMarks(asSolidArrow2, asSolidArrow2), plain);
+  EXPECT_EQ(LineWithMarks(asDiamond, asDiamond), plain);
+  EXPECT_NE(LineWithMarks(asSolidArrow, asNone), plain);
+  EXPECT_NE(LineWithMarks(asNone, asEllipse), plain);
 }
 
 // --- the picture of every kind ----------------------------------------
@@ -256,9 +288,9 @@ QImage EveryShapeLabel() {
   steps->SetPrecision(5);
   steps->SetShowFrame(true);
 
-  PageProbe probe(70, 50);
-  for (const auto& o : d.Objects()) o->PrintTo(probe.Preview(), 5, 5, 0, 0);
-  return probe.Render(300);
+  TestPage page(70, 50);
+  for (const auto& o : d.Objects()) o->PrintTo(page.preview, 5, 5, 0, 0);
+  return page.preview.RenderPageImage(1, 300);
 }
 
 TEST(ShapePicture, EveryKindAt300DpiMatchesTheKeptPicture) {
