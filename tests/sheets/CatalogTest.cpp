@@ -389,3 +389,40 @@ TEST(SheetCatalog, MakerWithoutTypesEmptiesBothListsAndResetsThePicture) {
   EXPECT_TRUE(catalog.LabelName().isEmpty());
   EXPECT_FALSE(catalog.TypeKey().isValid());
 }
+
+TEST(SheetCatalog, StartScreenCategoriesAndTypes) {
+  CatalogCopy c;
+  DataCursor categories(&c.conn);
+  categories.SetTableName("TA310");
+  categories.SetIndexFieldNames("SORT_ORDR");
+  categories.Open();
+  DataCursor types(&c.conn);
+  types.SetTableName("TA320");
+  types.Open();
+  DataCursor samples(&c.conn);
+  samples.SetTableName("TA210");
+  samples.Open();
+  // Each page starts on category 1 of its lists.
+  ASSERT_TRUE(categories.Locate("POOM_NOXX", 1));
+  EXPECT_EQ(categories.FieldByName("wizd_gubn").Value().toInt(), 1);
+  int pages[3] = {0, 0, 0};
+  for (categories.First(); !categories.Eof(); categories.Next()) {
+    const QVariant number = categories.FieldByName("POOM_NOXX").Value();
+    const int page = categories.FieldByName("wizd_gubn").Value().toInt();
+    ASSERT_TRUE(page == 1 || page == 2) << number.toInt();
+    ++pages[page];
+    EXPECT_FALSE(categories.FieldByName("POOM_NAME").AsString().isEmpty());
+    EXPECT_GT(c.conn.CountRows("TA320", {FilterTerm::Equal("POOM_NOXX", number)}), 0) << number.toInt();
+  }
+  EXPECT_GE(pages[1], 2);
+  EXPECT_GE(pages[2], 1);
+  for (types.First(); !types.Eof(); types.Next()) {
+    const QVariant category = types.FieldByName("POOM_NOXX").Value();
+    const QString name = types.FieldByName("TYPE_NAME").AsString();
+    ASSERT_TRUE(categories.Locate("POOM_NOXX", category)) << name.toStdString();
+    EXPECT_FALSE(types.FieldByName("TIPX_TEXT").AsString().trimmed().isEmpty()) << name.toStdString();
+    // A data wizard type builds a new data file from the sample table of its code.
+    if (categories.FieldByName("wizd_gubn").Value().toInt() == 2)
+      EXPECT_TRUE(samples.Locate("TYPE_CODE", types.FieldByName("TYPE_CODE").Value())) << name.toStdString();
+  }
+}
