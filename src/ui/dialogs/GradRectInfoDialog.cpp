@@ -1,0 +1,135 @@
+#include "ui/dialogs/GradRectInfoDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ornis {
+
+namespace {
+
+void ShowColour(QPushButton* button, TColor c) {
+  button->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(c).name()));
+}
+
+QPushButton* MakeSwatchButton() {
+  auto* b = new QPushButton;
+  b->setFixedSize(40, 20);
+  return b;
+}
+
+}  // namespace
+
+TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("渐变色属性"));
+  auto* layout = new QVBoxLayout(this);
+  auto* group = new QGroupBox(QStringLiteral("常规"));
+  auto* form = new QFormLayout(group);
+  start_ = MakeSwatchButton();
+  end_ = MakeSwatchButton();
+  form->addRow(QStringLiteral("始端颜色:"), start_);
+  form->addRow(QStringLiteral("末端颜色:"), end_);
+  direction_ = new QComboBox;
+  direction_->addItems({QStringLiteral("从左到右"), QStringLiteral("从右到左"), QStringLiteral("从上到下"),
+                        QStringLiteral("从下到上")});
+  form->addRow(QStringLiteral("方向:"), direction_);
+  precision_ = new QSpinBox;
+  precision_->setRange(2, 3000);
+  form->addRow(QStringLiteral("精度:"), precision_);
+  frame_ = new QCheckBox(QStringLiteral("线框"));
+  form->addRow(frame_);
+  frameColour_ = MakeSwatchButton();
+  frameColourLabel_ = new QLabel(QStringLiteral("颜色:"));
+  form->addRow(frameColourLabel_, frameColour_);
+  width_ = new QDoubleSpinBox;
+  width_->setRange(0, 10);
+  width_->setSingleStep(0.1);
+  width_->setDecimals(1);
+  widthLabel_ = new QLabel(QStringLiteral("线宽:"));
+  mmLabel_ = new QLabel(QStringLiteral("(mm)"));
+  auto* widthRow = new QHBoxLayout;
+  widthRow->addWidget(width_);
+  widthRow->addWidget(mmLabel_);
+  form->addRow(widthLabel_, widthRow);
+  layout->addWidget(group);
+
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  connect(start_, &QPushButton::clicked, this, [this] { ChooseWith(start_, values_.StartColor); });
+  connect(end_, &QPushButton::clicked, this, [this] { ChooseWith(end_, values_.EndColor); });
+  connect(frameColour_, &QPushButton::clicked, this, [this] { ChooseWith(frameColour_, values_.FrameColor); });
+  connect(frame_, &QCheckBox::toggled, this, &TfmGradRectInfo::ApplyFrameRule);
+}
+
+void TfmGradRectInfo::Fill(const QString& title, const TGradientDialogValues& values) {
+  values_ = values;
+  setWindowTitle(title);
+  ShowColour(start_, values.StartColor);
+  ShowColour(end_, values.EndColor);
+  ShowColour(frameColour_, values.FrameColor);
+  direction_->setCurrentIndex(values.Direction >= 0 && values.Direction <= 3 ? values.Direction : 0);
+  precision_->setValue(values.Precision);
+  frame_->setChecked(values.ShowFrame);
+  width_->setValue(static_cast<double>(values.PenWidth));
+  ApplyFrameRule();
+}
+
+TGradientDialogValues TfmGradRectInfo::Values() const {
+  TGradientDialogValues v = values_;
+  v.Direction = direction_->currentIndex();
+  v.Precision = precision_->value();
+  v.ShowFrame = frame_->isChecked();
+  v.PenWidth = width_->value();
+  return v;
+}
+
+void TfmGradRectInfo::SetStartColour(TColor c) {
+  values_.StartColor = c;
+  ShowColour(start_, c);
+}
+
+void TfmGradRectInfo::SetEndColour(TColor c) {
+  values_.EndColor = c;
+  ShowColour(end_, c);
+}
+
+void TfmGradRectInfo::SetFrameColour(TColor c) {
+  values_.FrameColor = c;
+  ShowColour(frameColour_, c);
+}
+
+void TfmGradRectInfo::ChooseWith(QPushButton* button, TColor& colour) {
+  const QColor c = QColorDialog::getColor(ToQColor(colour), this);
+  if (!c.isValid()) return;
+  colour = FromQColor(c);
+  ShowColour(button, colour);
+}
+
+void TfmGradRectInfo::ApplyFrameRule() {
+  const bool on = frame_->isChecked();
+  for (QWidget* w : {static_cast<QWidget*>(frameColour_), static_cast<QWidget*>(frameColourLabel_),
+                     static_cast<QWidget*>(width_), static_cast<QWidget*>(widthLabel_),
+                     static_cast<QWidget*>(mmLabel_)})
+    w->setEnabled(on);
+  // The width box is silver while disabled.
+  QPalette palette = width_->palette();
+  palette.setColor(QPalette::Base, on ? QApplication::palette().color(QPalette::Base) : QColor(0xC0, 0xC0, 0xC0));
+  width_->setPalette(palette);
+}
+
+}  // namespace ornis
