@@ -117,6 +117,7 @@ TEST_F(ViewTest, DoubleClickEditsAtTheZoomAndTheNextClickCounts) {
   TDZLabel* label = MakeLabel(QRect(20, 20, 100, 30), QStringLiteral("text"));
   TDZGraphic* other = designer.CreateObject(otRect);
   other->SetBoundsRect(QRect(300, 100, 60, 40));
+  other->SetBrush(TBrush{clWhite, bsSolid});  // filled: a click inside hits it
   other->SetVisible(true);
   DoubleClick({40, 30});
   ASSERT_TRUE(label->InPlaceEditing());
@@ -134,6 +135,7 @@ TEST_F(ViewTest, DoubleClickEditsAtTheZoomAndTheNextClickCounts) {
 TEST_F(ViewTest, HandlesCursorsArrowKeysAndPopups) {
   TDZGraphic* o = designer.CreateObject(otRect);
   o->SetBoundsRect(QRect(50, 40, 80, 40));
+  o->SetBrush(TBrush{clWhite, bsSolid});  // filled: a click inside hits it
   o->SetVisible(true);
   QMenu designerMenu, objectMenu;
   designerMenu.addAction(QStringLiteral("designer"));
