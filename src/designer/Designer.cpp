@@ -141,6 +141,8 @@ void TdzDesigner::ApplyProduct(const TdzSheetInfo& product, bool landscape, cons
                                const QString& type) {
   sheetInfo_ = product;
   sheetInfo_.PrintPosition = QPoint(0, 0);
+  PrintSettings.StartRow = 0;
+  PrintSettings.StartCol = 0;
   sheet_.SetStyle(product.LabelStyle);
   sheet_.SetBrushColor(product.LabelColor);
   sheet_.SetVisible(true);

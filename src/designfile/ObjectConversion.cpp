@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "core/ByteStream.h"
+#include "objects/Barcode.h"
+#include "objects/GradRect.h"
+#include "objects/Image.h"
 #include "objects/Label.h"
+#include "objects/Line.h"
+#include "objects/Rect.h"
+#include "objects/ZipBarcode.h"
 
 namespace ornis {
 
@@ -31,6 +37,130 @@ void ApplyText(TDZCustomLabel& l, const TextRecord& t) {
   l.SetTransparent(t.Transparent);
   l.SetColor(t.Color);
   l.SetLayout(static_cast<TTextLayout>(t.Layout));
+}
+
+BarcodeBody BarcodeBodyOf(const TDZBarcode& b) {
+  BarcodeBody r;
+  r.DataGubun = b.DataGubun();
+  r.DataField = b.DataField();
+  r.TypBarCode = b.TypBarCode();
+  r.BarCode = b.BarCode();
+  r.ShowLabels = b.ShowLabels();
+  r.Transparent = b.Transparent();
+  r.BackgroundColor = b.BackgroundColor();
+  r.LinesColor = b.LinesColor();
+  r.Font = FontRecordOf(b.Font());
+  r.StartNo = b.StartNo();
+  r.EndNo = b.EndNo();
+  r.StepNo = b.StepNo();
+  r.Prefix = b.Prefix();
+  r.Suffix = b.Suffix();
+  r.NumberWidth = b.NumberWidth();
+  r.ZeroFill = b.ZeroFill();
+  return r;
+}
+
+// An unknown source byte reads as the fixed source.
+TdzDataGubun DataGubunOf(std::uint8_t stored) {
+  return stored <= dgSerial ? static_cast<TdzDataGubun>(stored) : dgFixed;
+}
+
+void ApplyBarcode(TDZBarcode& b, const BarcodeBody& r) {
+  TBarcodeEngineValues engine;
+  engine.TypBarCode = static_cast<TTypBarCode>(r.TypBarCode);  // an unknown type draws as EAN 13
+  engine.BarCode = r.BarCode;
+  engine.ShowLabels = r.ShowLabels;
+  engine.Transparent = r.Transparent;
+  engine.BackgroundColor = r.BackgroundColor;
+  engine.LinesColor = r.LinesColor;
+  engine.Font = FontOf(r.Font);
+  b.SetEngineValues(engine);
+  b.SetStartNo(r.StartNo);
+  b.SetEndNo(r.EndNo);
+  b.SetStepNo(r.StepNo);
+  b.SetPrefix(r.Prefix);
+  b.SetSuffix(r.Suffix);
+  b.SetNumberWidth(r.NumberWidth);  // clamped to 1..8
+  b.SetZeroFill(r.ZeroFill);
+  b.SetDataGubun(DataGubunOf(r.DataGubun));
+  b.SetDataField(r.DataField);
+  // A field-bound barcode shows its field's text, or "x" without one.
+  if (b.DataGubun() == dgField && !b.FieldBound()) b.SetBarCode(TDZBarcode::ClosedDataText());
+}
+
+void ApplyZipBarcode(TDZZipBarcode& z, const ZipBarcodeBody& r) {
+  z.SetDataGubun(DataGubunOf(r.DataGubun));
+  // The stored code first: binding then shows the bound field's code (or
+  // "000000" with a closed table), so the first label printed is its record's.
+  z.SetZipCode(r.ZipCode);
+  z.SetDataField(r.DataField);
+  z.SetTransparent(r.Transparent);
+  z.SetBackColor(r.BackColor);
+  z.SetBarColor(r.BarColor);
+}
+
+LineBody LineBodyOf(const TDZLine& l) {
+  return LineBody{static_cast<std::uint8_t>(l.LineDirection()), static_cast<std::uint8_t>(l.StartArrowStyle()),
+                  l.StartArrowSize(), static_cast<std::uint8_t>(l.EndArrowStyle()), l.EndArrowSize()};
+}
+
+void ApplyLine(TDZLine& l, const LineBody& r) {
+  l.SetLineDirection(static_cast<TLineDirection>(r.LineDirection));
+  l.SetStartArrowStyle(r.StartArrowStyle);
+  l.SetStartArrowSize(r.StartArrowSize);
+  l.SetEndArrowStyle(r.EndArrowStyle);
+  l.SetEndArrowSize(r.EndArrowSize);
+}
+
+GradRectBody GradRectBodyOf(const TDZGradRect& g) {
+  return GradRectBody{g.StartColor(), g.EndColor(), static_cast<std::uint8_t>(g.Direction()), g.Precision(),
+                      g.ShowFrame()};
+}
+
+void ApplyGradRect(TDZGradRect& g, const GradRectBody& r) {
+  g.SetStartColor(r.StartColor);
+  g.SetEndColor(r.EndColor);
+  g.SetDirection(static_cast<TGradDirection>(r.Direction));
+  g.SetPrecision(r.Precision);
+  g.SetShowFrame(r.ShowFrame);
+}
+
+// JPEG options in their stored order: pixel format, scale, greyscale,
+// performance, progressive display.
+std::array<std::uint8_t, 5> StoredJpegOptions(const TJpegOptions& o) {
+  return {o.PixelFormat, o.Scale, static_cast<std::uint8_t>(o.Grayscale), o.Performance,
+          static_cast<std::uint8_t>(o.ProgressiveDisplay)};
+}
+
+TJpegOptions JpegOptionsOf(const std::array<std::uint8_t, 5>& stored) {
+  TJpegOptions o;
+  o.PixelFormat = stored[0];
+  o.Scale = stored[1];
+  o.Grayscale = stored[2] != 0;
+  o.Performance = stored[3];
+  o.ProgressiveDisplay = stored[4] != 0;
+  return o;
+}
+
+ImageBody ImageBodyOf(const TDZImage& image) {
+  ImageBody r;
+  const StoredPicture& picture = image.Picture();
+  r.PictureKind = picture.Kind();
+  r.SizeMode = image.SizeMode();
+  r.ClipArt = image.ClipArt();
+  r.Data = picture.Bytes();
+  if (picture.IsJpeg()) r.JpegOptions = StoredJpegOptions(picture.JpegOptions());
+  return r;
+}
+
+// The picture is checked and decoded here: one that cannot be read fails
+// the whole load (PictureError is a FormatError).
+void ApplyImage(TDZImage& image, const ImageBody& r) {
+  image.SetClipArt(r.ClipArt);
+  if (r.PictureKind != pkNone)
+    image.SetPicture(StoredPicture::FromBytes(static_cast<TPictureKind>(r.PictureKind), r.Data,
+                                              JpegOptionsOf(r.JpegOptions)));
+  image.SetSizeMode(r.SizeMode);
 }
 
 ObjectBody EmptyBodyOf(TObjectType kind) {
@@ -79,6 +209,15 @@ TObjectType KindOfRecord(const ObjectRecord& record) {
 ObjectBody BodyOf(const TDZGraphic& object) {
   if (const auto* label = dynamic_cast<const TDZLabel*>(&object))
     return LabelBody{label->Caption(), TextOf(*label)};
+  if (const auto* barcode = dynamic_cast<const TDZBarcode*>(&object)) return BarcodeBodyOf(*barcode);
+  if (const auto* zip = dynamic_cast<const TDZZipBarcode*>(&object))
+    return ZipBarcodeBody{zip->DataGubun(), zip->DataField(), zip->ZipCode(), zip->Transparent(), zip->BackColor(),
+                          zip->BarColor()};
+  if (const auto* line = dynamic_cast<const TDZLine*>(&object)) return LineBodyOf(*line);
+  if (const auto* rect = dynamic_cast<const TDZRect*>(&object))
+    return RectBody{rect->RoundWidth(), rect->RoundHeight()};
+  if (const auto* grad = dynamic_cast<const TDZGradRect*>(&object)) return GradRectBodyOf(*grad);
+  if (const auto* image = dynamic_cast<const TDZImage*>(&object)) return ImageBodyOf(*image);
   return EmptyBodyOf(object.ObjectType());
 }
 
@@ -89,6 +228,22 @@ void ApplyBody(TDZGraphic& object, const ObjectBody& body) {
       label->SetCaption(b->Caption);
     }
   }
+  if (auto* barcode = dynamic_cast<TDZBarcode*>(&object))
+    if (const auto* b = std::get_if<BarcodeBody>(&body)) ApplyBarcode(*barcode, *b);
+  if (auto* zip = dynamic_cast<TDZZipBarcode*>(&object))
+    if (const auto* b = std::get_if<ZipBarcodeBody>(&body)) ApplyZipBarcode(*zip, *b);
+  if (auto* line = dynamic_cast<TDZLine*>(&object))
+    if (const auto* b = std::get_if<LineBody>(&body)) ApplyLine(*line, *b);
+  if (auto* rect = dynamic_cast<TDZRect*>(&object)) {
+    if (const auto* b = std::get_if<RectBody>(&body)) {
+      rect->SetRoundWidth(b->RoundWidth);
+      rect->SetRoundHeight(b->RoundHeight);
+    }
+  }
+  if (auto* grad = dynamic_cast<TDZGradRect*>(&object))
+    if (const auto* b = std::get_if<GradRectBody>(&body)) ApplyGradRect(*grad, *b);
+  if (auto* image = dynamic_cast<TDZImage*>(&object))
+    if (const auto* b = std::get_if<ImageBody>(&body)) ApplyImage(*image, *b);
 }
 
 }  // namespace ornis

@@ -20,13 +20,8 @@ bool TDZEllipse::HitTest(int x, int y) const {
 
 bool TDZEllipse::Edit(int mode) {
   if (mode != 2) return true;
-  TShapeDialogs* dialogs = ShapeDialogsOf(Surface());
-  if (!dialogs) return true;
-  TShapeDialogValues v = CommonShapeValues(*this);
-  if (!dialogs->EditShape(KindCaption() + QStringLiteral(" 属性"), v)) return true;
-  ApplyCommonShapeValues(*this, v);
-  MarkModified();
-  Invalidate();
+  EditShapeProperties(*this, KindCaption() + QStringLiteral(" 属性"), [](TShapeDialogValues&) {},
+                      [](const TShapeDialogValues&) {});
   return true;
 }
 

@@ -1,11 +1,13 @@
 #include "objects/Factory.h"
 
+#include "objects/Barcode.h"
 #include "objects/Ellipse.h"
 #include "objects/GradRect.h"
 #include "objects/Image.h"
 #include "objects/Label.h"
 #include "objects/Line.h"
 #include "objects/Rect.h"
+#include "objects/ZipBarcode.h"
 #include "objects/Surface.h"
 
 namespace ornis {
@@ -45,8 +47,8 @@ std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* sur
     case otGradRect: object = std::make_unique<TDZGradRect>(surface); break;
     case otData: object = std::make_unique<TDZBasicObject>(surface, otData); break;
     case otFxLabel: object = std::make_unique<TDZBasicObject>(surface, otFxLabel); break;
-    case otBarcode: object = std::make_unique<TDZBasicObject>(surface, otBarcode); break;
-    case otZipBarcode: object = std::make_unique<TDZBasicObject>(surface, otZipBarcode); break;
+    case otBarcode: object = std::make_unique<TDZBarcode>(surface); break;
+    case otZipBarcode: object = std::make_unique<TDZZipBarcode>(surface); break;
     case otImage: object = std::make_unique<TDZImage>(surface); break;
     case otClipArt: object = std::make_unique<TDZImage>(surface, true); break;
     case otWordArt: object = std::make_unique<TDZBasicObject>(surface, otWordArt); break;

@@ -138,22 +138,21 @@ void TDZLine::SetBoundsRect(const QRect& rect) {
 
 bool TDZLine::Edit(int mode) {
   if (mode != 2) return true;
-  TShapeDialogs* dialogs = ShapeDialogsOf(Surface());
-  if (!dialogs) return true;
-  TShapeDialogValues v = CommonShapeValues(*this);
-  v.ArrowsEnabled = true;
-  v.StartArrowStyle = startStyle_;
-  v.StartArrowSize = startSize_;
-  v.EndArrowStyle = endStyle_;
-  v.EndArrowSize = endSize_;
-  if (!dialogs->EditShape(DialogTitle(), v)) return true;
-  ApplyCommonShapeValues(*this, v);
-  startStyle_ = v.StartArrowStyle;
-  startSize_ = v.StartArrowSize;
-  endStyle_ = v.EndArrowStyle;
-  endSize_ = v.EndArrowSize;
-  MarkModified();
-  Invalidate();
+  EditShapeProperties(
+      *this, DialogTitle(),
+      [this](TShapeDialogValues& v) {
+        v.ArrowsEnabled = true;
+        v.StartArrowStyle = startStyle_;
+        v.StartArrowSize = startSize_;
+        v.EndArrowStyle = endStyle_;
+        v.EndArrowSize = endSize_;
+      },
+      [this](const TShapeDialogValues& v) {
+        startStyle_ = v.StartArrowStyle;
+        startSize_ = v.StartArrowSize;
+        endStyle_ = v.EndArrowStyle;
+        endSize_ = v.EndArrowSize;
+      });
   return true;
 }
 

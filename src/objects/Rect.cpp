@@ -49,18 +49,17 @@ bool TDZRect::HitTest(int x, int y) const {
 
 bool TDZRect::Edit(int mode) {
   if (mode != 2) return true;
-  TShapeDialogs* dialogs = ShapeDialogsOf(Surface());
-  if (!dialogs) return true;
-  TShapeDialogValues v = CommonShapeValues(*this);
-  v.CornersEnabled = true;
-  v.RoundWidth = roundWidth_;
-  v.RoundHeight = roundHeight_;
-  if (!dialogs->EditShape(DialogTitle(), v)) return true;
-  ApplyCommonShapeValues(*this, v);
-  roundWidth_ = v.RoundWidth;
-  roundHeight_ = v.RoundHeight;
-  MarkModified();
-  Invalidate();
+  EditShapeProperties(
+      *this, DialogTitle(),
+      [this](TShapeDialogValues& v) {
+        v.CornersEnabled = true;
+        v.RoundWidth = roundWidth_;
+        v.RoundHeight = roundHeight_;
+      },
+      [this](const TShapeDialogValues& v) {
+        roundWidth_ = v.RoundWidth;
+        roundHeight_ = v.RoundHeight;
+      });
   return true;
 }
 

@@ -17,20 +17,24 @@ void BeginShapePaint(QPainter& painter, const TDZGraphic& object) {
   painter.setBrush(ToQBrush(object.Brush()));
 }
 
-TShapeDialogValues CommonShapeValues(const TDZGraphic& object) {
+void EditShapeProperties(TDZGraphic& object, const QString& title,
+                         const std::function<void(TShapeDialogValues&)>& fill,
+                         const std::function<void(const TShapeDialogValues&)>& take) {
+  TShapeDialogs* dialogs = ShapeDialogsOf(object.Surface());
+  if (!dialogs) return;
   TShapeDialogValues v;
   v.Brush = object.Brush();
   v.Pen = object.Pen();
   v.PenWidth = object.PenWidthMM();
   v.MatchBrushColor = object.MatchBrushColor();
-  return v;
-}
-
-void ApplyCommonShapeValues(TDZGraphic& object, const TShapeDialogValues& values) {
-  object.SetBrush(values.Brush);
-  object.SetPenWidthMM(values.PenWidth);
-  object.SetPen(values.Pen);  // the pixel width follows the millimetres
-  object.SetMatchBrushColor(values.MatchBrushColor);
+  fill(v);
+  if (!dialogs->EditShape(title, v)) return;
+  take(v);
+  object.SetMatchBrushColor(v.MatchBrushColor);
+  object.SetPenWidthMM(v.PenWidth);
+  object.SetPen(v.Pen);  // the pixel width follows the millimetres
+  object.SetBrush(v.Brush);
+  object.Surface()->SetModified(true);
 }
 
 PrintClips ShapePrintClips(const TDZGraphic& object, Extended left, Extended top, Extended clipX,

@@ -2,6 +2,7 @@
 // What the line and shape objects share: painting set-up, the shape dialog's
 // common values, and the place and clip descriptors of their page objects.
 #include <QPainter>
+#include <functional>
 
 #include "objects/Graphic.h"
 #include "objects/ShapeDialogs.h"
@@ -12,10 +13,13 @@ namespace ornis {
 // object's screen pen and brush. Pair with painter.restore().
 void BeginShapePaint(QPainter& painter, const TDZGraphic& object);
 
-// The dialog values of brush, pen, pen width and MatchBrushColor.
-TShapeDialogValues CommonShapeValues(const TDZGraphic& object);
-// Takes them back after OK.
-void ApplyCommonShapeValues(TDZGraphic& object, const TShapeDialogValues& values);
+// The shape dialog of Edit (2): shows the object's brush, pen, pen width and
+// MatchBrushColor with what fill adds (its own page); on OK takes what take
+// reads from its page, then those common values (which repaints), and sets
+// the surface's Modified flag. Nothing happens without dialogs or on Cancel.
+void EditShapeProperties(TDZGraphic& object, const QString& title,
+                         const std::function<void(TShapeDialogValues&)>& fill,
+                         const std::function<void(const TShapeDialogValues&)>& take);
 
 // Corners of a box on the page, millimetres.
 struct PageBox {

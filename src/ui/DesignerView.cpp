@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "designer/Designer.h"
-#include "ui/LabelInfoDialog.h"
+#include "ui/QtObjectDialogs.h"
 #include "ui/MemoBox.h"
 
 namespace ornis {
@@ -27,7 +27,7 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
 }  // namespace
 
 TdzDesignerView::TdzDesignerView(TdzDesigner* designer, QWidget* parent)
-    : QAbstractScrollArea(parent), designer_(designer), designerAlive_(designer), dialogs_(std::make_unique<TQtObjectDialogs>(this)) {
+    : QAbstractScrollArea(parent), designer_(designer), designerAlive_(designer), dialogs_(std::make_unique<TQtObjectDialogs>(this, [this] { return designer_->ClipArtFolder; })) {
   viewport()->setAutoFillBackground(false);
   viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);

@@ -110,13 +110,4 @@ TLabelDialogValues TfmLabelInfo::Values() const {
   return v;
 }
 
-bool TQtObjectDialogs::EditLabel(const QString& caption, TLabelDialogValues& values) {
-  TfmLabelInfo dialog(parent_ ? parent_->window() : nullptr);
-  dialog.setWindowTitle(caption);
-  dialog.SetValues(values);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  values = dialog.Values();
-  return true;
-}
-
 }  // namespace ornis

@@ -33,14 +33,4 @@ class TfmLabelInfo : public QDialog {
   QCheckBox* autoSize_;
 };
 
-// The dialogs the objects open, as real windows over the given parent.
-class TQtObjectDialogs : public TObjectDialogs {
- public:
-  explicit TQtObjectDialogs(QWidget* parent) : parent_(parent) {}
-  bool EditLabel(const QString& caption, TLabelDialogValues& values) override;
-
- private:
-  QWidget* parent_;
-};
-
 }  // namespace ornis

@@ -8,21 +8,29 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "core/CodePage.h"
 #include "core/NumberFormat.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "designer/Designer.h"
+#include "designer/PreviewPreparation.h"
+#include "print/TdzPreview.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
 #include "ui/sheets/SelectSheet.h"
+#include "ui/PrintProgress.h"
+#include "ui/preview/TdzPreviewView.h"
 
 namespace ornis {
 
@@ -157,6 +165,9 @@ void TfmMain::CreateActions() {
             QKeySequence(Qt::CTRL | Qt::Key_S));
   AddAction(QStringLiteral("FileSaveAsCmd"), QStringLiteral("另存为(&A)..."), [this] { FileSaveAs(); });
   AddAction(QStringLiteral("FileCloseCmd"), QStringLiteral("关闭(&C)"), [this] { FileClose(); });
+  AddAction(QStringLiteral("FilePreviewCmd"), QStringLiteral("打印预览(&V)"), [this] { FilePreview(); });
+  AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
+            QKeySequence(Qt::CTRL | Qt::Key_P));
   AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
   AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
             QKeySequence(Qt::ALT | Qt::Key_X));
@@ -199,6 +210,9 @@ void TfmMain::CreateMenusAndToolbars() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileCloseCmd", "FileSaveCmd", "FileSaveAsCmd"})
     file->addAction(Action(QString::fromLatin1(n)));
+  file->addSeparator();
+  file->addAction(Action(QStringLiteral("FilePreviewCmd")));
+  file->addAction(Action(QStringLiteral("FilePrintCmd")));
   file->addSeparator();
   file->addAction(Action(QStringLiteral("ConfigCmd")));
   file->addSeparator();
@@ -526,6 +540,195 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     settings_.WriteWindowState(*store_, false);
   }
   event->accept();
+}
+
+// --- Label printing ------------------------------------------------------
+
+namespace {
+
+const QString kNothingToPrint = QStringLiteral("没有要打印的标签.");
+
+// The preview window: the recorded pages with zoom, paging, the cut-line
+// switch and the print action.
+class PreviewWindow : public QDialog {
+ public:
+  using QDialog::QDialog;
+  std::function<void()> OnResize;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    if (OnResize) OnResize();
+  }
+};
+
+// The printer dialog chooses a printer or a PDF file.
+TPrintTarget AskPrintTarget(TdzPreview& preview, QWidget* owner) {
+  QPrintDialog dialog(&preview.Printer(), owner);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  QPrinter& printer = preview.Printer();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    TPrintTarget target{TPrintTarget::PdfFile, printer.outputFileName()};
+    printer.setOutputFileName(QString());  // back to the printer for later jobs
+    return target;
+  }
+  return {TPrintTarget::Printer, QString()};
+}
+
+}  // namespace
+
+void TfmMain::PreparePrintPreview(TdzPreview& preview) {
+  // As the preview window shows pages: no header or footer.
+  preview.Header().SetVisible(false);
+  preview.Footer().SetVisible(false);
+  PreparePreview(*designer_, preview, settings_, PrintCutLines, CurrentFileName);
+}
+
+bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMargins) {
+  designer_->PrintSettings.ProgressFactory = [this]() -> std::unique_ptr<TPrintProgress> {
+    auto window = std::make_unique<TfmPrintProg>(this);
+    window->show();
+    return window;
+  };
+  TPrintRunResult result;
+  try {
+    result = designer_->PrintToPreview(preview, true, singlePage, printerMargins);
+  } catch (const TPrintError& e) {
+    UserPrompts().ShowError(e.Text);
+    return false;
+  } catch (const std::exception& e) {
+    UserPrompts().ShowError(QString::fromUtf8(e.what()));
+    return false;
+  }
+  if (result.NothingPrinted()) {
+    UserPrompts().ShowInfo(kNothingToPrint);
+    return false;
+  }
+  return true;
+}
+
+bool TfmMain::PrintLabelPages(TdzPreview& preview) {
+  const TPrintTarget target = ChoosePrintTarget ? ChoosePrintTarget(preview) : AskPrintTarget(preview, this);
+  if (target.kind == TPrintTarget::Cancel) return false;
+  // Every page again, with the printer's margin corrections.
+  preview.ClippingEnabled = settings_.clippingEnabled;
+  if (!RecordLabels(preview, false, true)) return false;
+  raise();
+  if (target.kind == TPrintTarget::PdfFile) return preview.PrintToPdf(target.pdfPath);
+  return preview.Print();
+}
+
+void TfmMain::ShowPreviewWindow(TdzPreview& preview) {
+  PreviewWindow window(this);
+  window.setWindowTitle(QStringLiteral("打印预览"));
+  window.setMinimumSize(610, 550);
+  preview.MaxZoom = 400;
+  preview.MinZoom = 20;
+  preview.ZoomIncrement = 20;
+  TdzShadow shadow = preview.Shadow();
+  shadow.Width = 2;
+  preview.SetShadow(shadow);
+  TdzMargins margins = preview.Margins();
+  margins.Visible = false;
+  preview.SetMargins(margins);
+
+  auto* bar = new QToolBar(&window);
+  auto* view = new TdzPreviewView(preview, &window);
+  view->setToolTip(QStringLiteral("打印预览"));
+  auto* status = new QStatusBar(&window);
+  status->setSizeGripEnabled(false);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(view, 1);
+  layout->addWidget(status);
+
+  QAction* fit = bar->addAction(QStringLiteral("实际大小"));
+  fit->setCheckable(true);
+  fit->setChecked(true);
+  QAction* zoomOut = bar->addAction(QStringLiteral("缩小"));
+  QAction* zoomIn = bar->addAction(QStringLiteral("放大"));
+  bar->addSeparator();
+  QAction* first = bar->addAction(QStringLiteral("第一页"));
+  QAction* prior = bar->addAction(QStringLiteral("前一页"));
+  QAction* next = bar->addAction(QStringLiteral("下一页"));
+  QAction* last = bar->addAction(QStringLiteral("最后一页"));
+  bar->addSeparator();
+  QAction* cutLines = bar->addAction(QStringLiteral("切割线"));
+  cutLines->setToolTip(QStringLiteral("切割线印刷"));
+  cutLines->setCheckable(true);
+  cutLines->setChecked(PrintCutLines);
+  QAction* print = bar->addAction(QStringLiteral("打印"));
+  QAction* close = bar->addAction(QStringLiteral("关闭"));
+
+  const QString sheetText = SheetStatusText(*designer_);
+  const auto showPage = [&, first, prior, next, last, status](int page) {
+    QString text = QStringLiteral("页: %1 of %2").arg(page).arg(preview.PageCount());
+    if (!sheetText.isEmpty()) text += QStringLiteral(" [") + sheetText + QLatin1Char(']');
+    status->showMessage(text);
+    const int count = preview.PageCount();
+    first->setEnabled(count > 1 && page != 1);
+    prior->setEnabled(count > 1 && page != 1);
+    next->setEnabled(count > 1 && page != count);
+    last->setEnabled(count > 1 && page != count);
+  };
+  QObject::connect(&preview, &TdzPreview::OnPageChange, &window, showPage);
+  QObject::connect(&preview, &TdzPreview::OnNewPage, &window, [&] { showPage(preview.PageNumber()); });
+  QObject::connect(fit, &QAction::triggered, &window, [&preview, fit] {
+    preview.ZoomToFit();
+    fit->setChecked(true);
+  });
+  QObject::connect(zoomOut, &QAction::triggered, &window, [&preview, fit] {
+    preview.ZoomOut();
+    fit->setChecked(false);
+  });
+  QObject::connect(zoomIn, &QAction::triggered, &window, [&preview, fit] {
+    preview.ZoomIn();
+    fit->setChecked(false);
+  });
+  QObject::connect(first, &QAction::triggered, &window, [&preview] { preview.FirstPage(); });
+  QObject::connect(prior, &QAction::triggered, &window, [&preview] { preview.PriorPage(); });
+  QObject::connect(next, &QAction::triggered, &window, [&preview] { preview.NextPage(); });
+  QObject::connect(last, &QAction::triggered, &window, [&preview] { preview.LastPage(); });
+  QObject::connect(cutLines, &QAction::toggled, &window, [this, &preview](bool on) {
+    preview.PrintLabelLayout = on;
+    PrintCutLines = on;
+  });
+  QObject::connect(print, &QAction::triggered, &window, [this, &window, &preview] {
+    window.hide();
+    PrintLabelPages(preview);
+    window.accept();
+  });
+  QObject::connect(close, &QAction::triggered, &window, &QDialog::reject);
+  window.OnResize = [&preview, fit] {
+    if (fit->isChecked())
+      preview.ZoomToFit();
+    else
+      preview.UpdatePageView();
+  };
+  QTimer::singleShot(0, &window, [&] {
+    preview.ZoomToFit();
+    view->setFocus();
+    showPage(preview.PageNumber());
+  });
+  window.setWindowState(Qt::WindowMaximized);
+  window.exec();
+}
+
+void TfmMain::FilePreview() {
+  if (!designer_->DesignOpen()) return;
+  TdzPreview preview;
+  PreparePrintPreview(preview);
+  if (!RecordLabels(preview, PreviewFirstPageOnly, false)) return;
+  ShowPreviewWindow(preview);
+}
+
+void TfmMain::FilePrint() {
+  if (!designer_->DesignOpen()) return;
+  TdzPreview preview;
+  PreparePrintPreview(preview);
+  PrintLabelPages(preview);
 }
 
 }  // namespace ornis

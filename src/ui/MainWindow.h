@@ -25,6 +25,13 @@ class SettingsStore;
 class TdzDesigner;
 class TdzDesignerView;
 class TfmSelectSheet;
+class TdzPreview;
+
+// Where the print command sends the recorded pages.
+struct TPrintTarget {
+  enum Kind { Cancel, Printer, PdfFile } kind = Cancel;
+  QString pdfPath;  // PdfFile
+};
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
@@ -75,6 +82,16 @@ class TfmMain : public QMainWindow {
   void SetZoomEntry(int percent);
   void UpdateCaption();
 
+  // Label printing. The preview command records the run (the first page
+  // only when PreviewFirstPageOnly) and shows it; the print command records
+  // every page with the printer margin corrections and prints them to the
+  // chosen printer or PDF file.
+  void FilePreview();
+  void FilePrint();
+  // The print command's choice of printer or PDF file (the printer dialog by
+  // default; tests plug in their own).
+  std::function<TPrintTarget(TdzPreview&)> ChoosePrintTarget;
+
   QAction* Action(const QString& name) const;
 
  protected:
@@ -97,6 +114,12 @@ class TfmMain : public QMainWindow {
   void CreateSheetCommands();
   void LoadDefaultSheet();
   void SyncSheetSelector();
+  // Label printing helpers (a run with its progress window and error
+  // display; the preview window; recording again and printing).
+  void PreparePrintPreview(TdzPreview& preview);
+  bool RecordLabels(TdzPreview& preview, bool singlePage, bool printerMargins);
+  void ShowPreviewWindow(TdzPreview& preview);
+  bool PrintLabelPages(TdzPreview& preview);
   QAction* AddAction(const QString& name, const QString& text, const std::function<void()>& handler,
                      const QKeySequence& key = QKeySequence());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <set>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -217,4 +218,37 @@ TEST(DesignFile, ObjectsNamingAnUndefinedGroupAreUngroupedAndClipFilesSkipUnknow
   // A damaged stream adds nothing.
   EXPECT_FALSE(DesignFile::ReadObjects(e, all.left(all.size() - 3), false, kYes, &error));
   EXPECT_EQ(e.ObjectCount(), 4);
+}
+
+// Every design fixture read onto the surface and written again keeps each
+// stored object record of the kinds below field for field (older versions
+// compare with the fields they lacked read as their defaults).
+TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
+  const std::set<std::uint8_t> kinds = {otLabel, otLine, otRect, otEllipse, otBarcode, otZipBarcode,
+                                        otImage, otGradRect};
+  for (const char* name : {"all-kinds-v150.dgn", "ellipse-ellipse-sheet-v150.dgn", "pictures-v150.dgn",
+                           "v109-barcode.dgn", "v119-old-images.dgn", "v130-old-images.dgn",
+                           "nested-groups-v150.dgn", "lowercase-header.dgn", "versionless.dgn"}) {
+    SCOPED_TRACE(name);
+    const QByteArray bytes = Fixture(QString::fromLatin1(name));
+    TdzDesigner d;
+    const LoadResult r = DesignFile::LoadFromBytes(d, bytes, kYes);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << r.message;
+    const ReadOutcome before = ReadDesignBytes(bytes, CodePage(), nullptr, nullptr);
+    const ReadOutcome after = ReadDesignBytes(DesignFile::ToBytes(d, r.link), CodePage(), nullptr, nullptr);
+    const auto& was = before.design.Stream.Objects;
+    const auto& is = after.design.Stream.Objects;
+    ASSERT_EQ(was.size(), is.size());
+    int compared = 0;
+    for (size_t i = 0; i < was.size(); ++i) {
+      if (!kinds.count(was[i].Type)) continue;
+      ++compared;
+      EXPECT_EQ(was[i].Type, is[i].Type) << "object " << i;
+      EXPECT_TRUE(was[i].Body == is[i].Body) << "object " << i << " of type " << int(was[i].Type);
+      CommonRecord c = was[i].Common;
+      c.GroupId = is[i].Common.GroupId;  // groups are numbered afresh
+      EXPECT_TRUE(c == is[i].Common) << "object " << i;
+    }
+    EXPECT_GT(compared, 0);
+  }
 }

@@ -211,6 +211,11 @@ TEST_F(PrintRun, AStartLabelBeyondTheSheetIsClampedToIt) {
   ps.StartRow = -3;
   ps.StartCol = 1;
   EXPECT_EQ(Run().Total, 15);  // from (1, 0)
+
+  // Choosing a product starts again at its first label.
+  d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
+  EXPECT_EQ(ps.StartRow, 0);
+  EXPECT_EQ(ps.StartCol, 0);
 }
 
 TEST_F(PrintRun, AnUnknownKindPrintsNothingAndSaysSo) {

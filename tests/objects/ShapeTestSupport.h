@@ -9,6 +9,7 @@
 #include "objects/GradRect.h"
 #include "objects/Line.h"
 #include "objects/Rect.h"
+#include "print/PageDrawSupport.h"  // InkBox
 #include "sheets/DefaultProduct.h"
 
 namespace ornis::test {
@@ -47,14 +48,5 @@ struct ShapeSurface : ::testing::Test {
     return image;
   }
 };
-
-// The bounding box of every pixel that is not white.
-inline QRect InkBox(const QImage& image) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
-  return box;
-}
 
 }  // namespace ornis::test

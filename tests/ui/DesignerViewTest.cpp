@@ -11,7 +11,10 @@
 #include <QTest>
 
 #include "designer/Designer.h"
+#include "objects/BarcodeDialogs.h"
+#include "objects/ImageDialogs.h"
 #include "objects/Label.h"
+#include "objects/ShapeDialogs.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/DesignerView.h"
 #include "ui/MainWindow.h"
@@ -214,4 +217,17 @@ TEST(MainWindowEditing, LabelToolPlacesATextLabelThatIsTypedMovedAndResized) {
     QApplication::processEvents();
     EXPECT_TRUE(main.grab().save(QString::fromLocal8Bit(shot)));
   }
+}
+
+// Each object kind reaches its own property dialog through the surface.
+TEST_F(ViewTest, EveryKindFindsItsPropertyDialog) {
+  designer.ClipArtFolder = QStringLiteral("/clip/art/");
+  EXPECT_NE(designer.ObjectDialogs(), nullptr);
+  EXPECT_NE(ShapeDialogsOf(&designer), nullptr);
+  EXPECT_NE(BarcodeDialogsOf(&designer), nullptr);
+  auto* images = dynamic_cast<TImageDialogs*>(designer.ObjectDialogs());
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->ClipArtFolder(), QStringLiteral("/clip/art/"));
+  view.reset();
+  EXPECT_EQ(designer.ObjectDialogs(), nullptr);
 }

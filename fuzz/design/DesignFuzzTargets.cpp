@@ -1,0 +1,57 @@
+#include "DesignFuzzTargets.h"
+
+#include <QByteArray>
+
+#include "designer/DesignFile.h"
+#include "designer/Designer.h"
+#include "sheets/DefaultProduct.h"
+
+namespace ornis::fuzz {
+
+namespace {
+
+const DesignFile::Ask kYes = [](const QString&) { return true; };
+
+QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
+  return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+}  // namespace
+
+QString FuzzDesignFile(const std::uint8_t* data, std::size_t size) {
+  TdzDesigner d;
+  const LoadResult r = DesignFile::LoadFromBytes(d, Bytes(data, size), kYes);
+  if (r.status != LoadStatus::Loaded) {
+    if (d.ObjectCount() != 0 || d.DesignOpen()) return QStringLiteral("a refused file changed the surface");
+    return {};
+  }
+  // What was read writes back, and reading that gives the same bytes again.
+  const QByteArray first = DesignFile::ToBytes(d, r.link);
+  TdzDesigner e;
+  const LoadResult again = DesignFile::LoadFromBytes(e, first, kYes);
+  if (again.status != LoadStatus::Loaded) return QStringLiteral("a saved design cannot be read: ") + again.message;
+  if (e.ObjectCount() != d.ObjectCount()) return QStringLiteral("the object count changed on reading again");
+  if (DesignFile::ToBytes(e, again.link) != first) return QStringLiteral("saving is not stable");
+  return {};
+}
+
+QString FuzzDesignObjects(const std::uint8_t* data, std::size_t size) {
+  TdzDesigner d;
+  d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
+  QString error;
+  if (!DesignFile::ReadObjects(d, Bytes(data, size), true, kYes, &error)) {
+    if (d.ObjectCount() != 0) return QStringLiteral("a refused stream added objects");
+    if (error.isEmpty()) return QStringLiteral("a refused stream gave no reason");
+    return {};
+  }
+  const QByteArray first = DesignFile::WriteAllObjects(d);
+  TdzDesigner e;
+  e.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
+  if (!DesignFile::ReadObjects(e, first, false, kYes, &error))
+    return QStringLiteral("written objects cannot be read: ") + error;
+  if (e.ObjectCount() != d.ObjectCount()) return QStringLiteral("the object count changed on reading again");
+  if (DesignFile::WriteAllObjects(e) != first) return QStringLiteral("writing objects is not stable");
+  return {};
+}
+
+}  // namespace ornis::fuzz

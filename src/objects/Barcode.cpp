@@ -1,0 +1,268 @@
+#include "objects/Barcode.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "barcode/Ean.h"
+#include "core/Fonts.h"
+#include "objects/ObjectDialogs.h"
+#include "objects/Surface.h"
+#include "print/TdzCanvas.h"
+#include "print/TdzPreview.h"
+
+namespace ornis {
+
+TBarcodeDialogs* BarcodeDialogsOf(const TDZSurface* surface) {
+  return surface ? dynamic_cast<TBarcodeDialogs*>(surface->ObjectDialogs()) : nullptr;
+}
+
+void TBarcodeVectorPicture::Draw(QPainter& painter, const QRectF& target) const {
+  picture_.Play(painter, target, IsPrinterDevice(painter));
+}
+
+TBarcodePicture RenderBarcodePicture(const TBarcodeEngineValues& v) {
+  TBarcodeStyle style;
+  style.TypBarCode = IsValidBarcodeType(v.TypBarCode) ? v.TypBarCode : bcEan13;
+  style.ShowLabels = v.ShowLabels;
+  style.StartStopLines = true;
+  style.Ean13AddUp = true;
+  style.FontAutoSize = false;
+  style.Security = true;
+  style.Transparent = v.Transparent;
+  style.AutoCheckDigit = true;
+  style.BackgroundColor = v.BackgroundColor;
+  style.LinesColor = v.LinesColor;
+  style.Font = MakeFont(v.Font.Name, v.Font.Size, v.Font.Style);
+  style.FontColor = v.Font.Color;
+  style.Angle = 0;
+  style.Caption.Text.clear();
+  style.CaptionBottom.Text.clear();
+  style.HorzLines.LinesCount = 0;
+  // A fresh control each time: the symbol never depends on what was drawn before.
+  TEan engine;
+  engine.SetSize(QSize(264, 125));
+  engine.SetStyle(style);
+  engine.SetBarCode(v.BarCode);
+  return engine.Picture(96);
+}
+
+QString SerialNumberText(Extended value) {
+  if (!std::isfinite(value) || value == 0) return QStringLiteral("0");
+  char buf[160];
+  if (value == std::trunc(value)) {
+    // The exact whole number, however large.
+    std::snprintf(buf, sizeof buf, "%.0Lf", value);
+    return QString::fromLatin1(buf);
+  }
+  int digits = 1;
+  for (; digits < 21; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*Lg", digits, value);
+    if (std::strtold(buf, nullptr) == value) break;
+  }
+  // The same significant digits written without an exponent.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::clamp(digits - 1 - exponent, 0, 80);
+  std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
+  QString text = QString::fromLatin1(buf);
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
+}
+
+QString SerialText(Extended value, bool zeroFill, int width) {
+  QString number = SerialNumberText(value);
+  if (!zeroFill) return number;
+  if (number.size() < width) return QString(width - number.size(), QLatin1Char('0')) + number;
+  return number.left(width);
+}
+
+TDZBarcode::TDZBarcode(TDZSurface* surface)
+    : TDZGraphic(surface), link_(surface, {[this] { Rebind(); }, [this] { FollowRecord(); }}) {
+  SetObjectType(otBarcode);
+  SetKindCaption(KindCaptionOf(otBarcode));
+  TBrush b = Brush();
+  b.Style = bsClear;
+  SetBrush(b);
+  RenderPicture();
+}
+
+void TDZBarcode::RenderPicture() {
+  picture_ = std::make_shared<const TBarcodeVectorPicture>(RenderBarcodePicture(engine_));
+  Invalidate();
+}
+
+void TDZBarcode::SetEngineValues(const TBarcodeEngineValues& values) {
+  engine_ = values;
+  if (!IsValidBarcodeType(engine_.TypBarCode)) engine_.TypBarCode = bcEan13;
+  RenderPicture();
+}
+
+void TDZBarcode::SetTypBarCode(TTypBarCode type) {
+  engine_.TypBarCode = IsValidBarcodeType(type) ? type : bcEan13;
+  RenderPicture();
+}
+
+void TDZBarcode::SetBarCode(const QString& text) {
+  engine_.BarCode = text;
+  RenderPicture();
+}
+
+void TDZBarcode::SetShowLabels(bool value) {
+  engine_.ShowLabels = value;
+  RenderPicture();
+}
+
+void TDZBarcode::SetTransparent(bool value) {
+  engine_.Transparent = value;
+  RenderPicture();
+}
+
+void TDZBarcode::SetBackgroundColor(TColor value) {
+  engine_.BackgroundColor = value;
+  RenderPicture();
+}
+
+void TDZBarcode::SetLinesColor(TColor value) {
+  engine_.LinesColor = value;
+  RenderPicture();
+}
+
+void TDZBarcode::SetFont(const TFont& font) {
+  engine_.Font = font;
+  RenderPicture();
+}
+
+void TDZBarcode::SetNumberWidth(int v) { numberWidth_ = std::clamp(v, kMinNumberWidth, kMaxNumberWidth); }
+
+QString TDZBarcode::SerialBarCode() const {
+  return prefix_ + SerialText(currentNo_, zeroFill_, numberWidth_) + suffix_;
+}
+
+void TDZBarcode::SetDataGubun(TdzDataGubun value) {
+  dataGubun_ = value;
+  // Only a field-bound barcode follows the data set.
+  if (dataGubun_ != dgField) link_.Unbind();
+}
+
+void TDZBarcode::SetDataField(const QString& name) {
+  dataField_ = name;
+  Rebind();
+}
+
+void TDZBarcode::Rebind() {
+  if (dataGubun_ != dgField) {
+    link_.Unbind();
+    return;
+  }
+  if (link_.DataSetActive()) {
+    link_.Bind(dataField_);
+    if (link_.FieldBound()) SetBarCode(link_.DisplayText());
+  } else {
+    link_.Unbind();
+    SetBarCode(ClosedDataText());
+  }
+}
+
+void TDZBarcode::FollowRecord() {
+  if (dataGubun_ == dgField && link_.FieldBound()) SetBarCode(link_.DisplayText());
+}
+
+void TDZBarcode::Paint(QPainter& painter) const {
+  if (!picture_ || picture_->Picture().IsEmpty()) return;
+  painter.save();
+  if (Surface()) painter.setClipRegion(Surface()->LabelRegion(), Qt::IntersectClip);
+  const QRect b = GetBoundsRect();
+  const int pw = Pen().Width;
+  const int h = pw / 2;
+  const int e = pw > 0 ? 1 : 0;
+  const QPointF topLeft(b.x() + h, b.y() + h);
+  const QPointF bottomRight(b.x() + b.width() - pw + e, b.y() + b.height() - pw + e);
+  picture_->Draw(painter, QRectF(topLeft, bottomRight));
+  painter.restore();
+}
+
+bool TDZBarcode::Edit(int mode) {
+  TBarcodeDialogs* dialogs = BarcodeDialogsOf(Surface());
+  // Without dialogs a new barcode keeps its defaults and a property edit
+  // changes nothing.
+  if (!dialogs) return mode != 2;
+  TBarcodeDialogValues v;
+  v.Engine = engine_;
+  if (mode != 2) v.Engine.BarCode = NewBarcodeText();
+  v.Prefix = prefix_;
+  v.Suffix = suffix_;
+  v.StartNo = startNo_;
+  v.EndNo = endNo_;
+  v.StepNo = stepNo_;
+  v.ZeroFill = zeroFill_;
+  v.NumberWidth = numberWidth_;
+  v.DataSet.Present = link_.HasDataSet();
+  v.DataSet.Open = link_.DataSetActive();
+  v.DataSet.FieldNames = link_.FieldNames();
+  v.DataField = dataField_;
+  v.DataGubun = dataGubun_;
+  if (!dialogs->EditBarcode(mode == 2, v)) return false;
+
+  TBarcodeEngineValues taken = engine_;
+  taken.TypBarCode = IsValidBarcodeType(v.Engine.TypBarCode) ? v.Engine.TypBarCode : bcEan13;
+  taken.ShowLabels = v.Engine.ShowLabels;
+  taken.Transparent = v.Engine.Transparent;
+  taken.BackgroundColor = v.Engine.BackgroundColor;
+  taken.LinesColor = v.Engine.LinesColor;
+  taken.Font = v.Engine.Font;
+  // The field source takes the text of the field bound so far; binding to
+  // the chosen field below replaces it with that field's text.
+  taken.BarCode = v.DataGubun == dgField ? link_.DisplayText() : v.Engine.BarCode;
+  engine_ = taken;
+  switch (v.DataGubun) {
+    case dgField:
+      dataGubun_ = dgField;
+      SetDataField(v.DataField);
+      break;
+    case dgSerial:
+      SetDataGubun(dgSerial);
+      prefix_ = v.Prefix;
+      suffix_ = v.Suffix;
+      startNo_ = v.StartNo;
+      endNo_ = v.EndNo;
+      stepNo_ = v.StepNo;
+      zeroFill_ = v.ZeroFill;
+      SetNumberWidth(v.NumberWidth);
+      break;
+    default:
+      SetDataGubun(dgFixed);
+      break;
+  }
+  RenderPicture();
+  MarkModified();
+  return true;
+}
+
+bool TDZBarcode::CopyStyle(const TDZGraphic& source, int flags) {
+  const auto* src = dynamic_cast<const TDZBarcode*>(&source);
+  if (!src) return false;
+  TFont f = engine_.Font;
+  if (flags & 1) f.Name = src->engine_.Font.Name;
+  if (flags & 2) f.Size = src->engine_.Font.Size;
+  if (flags & 4) f.Style = src->engine_.Font.Style;
+  if (flags & 7) SetFont(f);
+  return true;
+}
+
+void TDZBarcode::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
+  TDZGraphic::PrintTo(preview, left, top, clipX, clipY);
+  const bool serial = dataGubun_ == dgSerial;
+  if (serial) SetBarCode(SerialBarCode());
+  if (picture_ && !picture_->Picture().IsEmpty()) {
+    const PrintClips clips = Surface() ? BuildPrintClips(*Surface(), left, top, clipX, clipY) : PrintClips{};
+    preview.Canvas().StretchDraw(TdzPicture::FromVector(picture_), ucMillimetres, left + LeftMM(), top + TopMM(),
+                                 left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(), clips.Outer,
+                                 clips.Inner);
+  }
+  if (serial && advanceOnPrint_) currentNo_ += stepNo_;
+}
+
+}  // namespace ornis

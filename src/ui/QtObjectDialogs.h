@@ -1,0 +1,34 @@
+#pragma once
+// The property dialogs the objects open from Edit (2), as real windows over
+// the design view: one object that offers every kind's dialog interface, so
+// that each object finds its own through the design surface.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "objects/ObjectDialogs.h"
+#include "ui/dialogs/BarcodeQtDialogs.h"
+#include "ui/dialogs/ImageInfoDialog.h"
+#include "ui/dialogs/QtShapeDialogs.h"
+
+namespace ornis {
+
+class TQtObjectDialogs : public TObjectDialogs,
+                         public TQtShapeDialogs,
+                         public TQtImageDialogs,
+                         public TQtBarcodeDialogs {
+ public:
+  // clipArtFolder gives the surface's clip-art folder when the image dialog asks.
+  TQtObjectDialogs(QWidget* parent, std::function<QString()> clipArtFolder)
+      : TQtShapeDialogs(parent),
+        TQtImageDialogs(parent, std::move(clipArtFolder)),
+        TQtBarcodeDialogs(parent),
+        parent_(parent) {}
+
+  bool EditLabel(const QString& caption, TLabelDialogValues& values) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace ornis

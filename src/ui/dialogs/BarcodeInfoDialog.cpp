@@ -1,0 +1,495 @@
+#include "ui/dialogs/BarcodeInfoDialog.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "core/Fonts.h"
+#include "core/Prompts.h"
+#include "core/Rounding.h"
+#include "objects/Barcode.h"
+#include "ui/dialogs/ColourList.h"
+
+namespace ornis {
+
+namespace {
+
+constexpr qint64 kSerialMax = 1000000000000000000LL;  // 10^18
+
+const QString kBitmapFilter = QStringLiteral("Bitmap Files(*.bmp)");
+const QString kMetafileFilter = QStringLiteral("Windows Meta Files(*.wmf)");
+
+// The file name with all double quotes removed and its extension replaced.
+QString WithExtension(QString name, const QString& extension) {
+  name.remove(QLatin1Char('"'));
+  const QFileInfo info(name);
+  const QString suffix = info.suffix();
+  if (!suffix.isEmpty() && !info.fileName().startsWith(QLatin1Char('.')))
+    name.chop(suffix.size() + 1);
+  return name + extension;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- spin box
+
+TInt64SpinBox::TInt64SpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { TakeText(); });
+  connect(this, &QAbstractSpinBox::editingFinished, this, [this] { SetValue(value_); });
+  lineEdit()->setText(QString::number(value_));
+}
+
+void TInt64SpinBox::SetRange(qint64 minimum, qint64 maximum) {
+  min_ = minimum;
+  max_ = std::max(minimum, maximum);
+  SetValue(value_);
+}
+
+void TInt64SpinBox::SetValue(qint64 value) {
+  value = std::clamp(value, min_, max_);
+  const bool changed = value != value_;
+  value_ = value;
+  lineEdit()->setText(QString::number(value_));
+  if (changed) emit ValueChanged(value_);
+}
+
+void TInt64SpinBox::stepBy(int steps) {
+  qint64 v = value_;
+  if (steps > 0) v = value_ > max_ - steps ? max_ : value_ + steps;
+  if (steps < 0) v = value_ < min_ - steps ? min_ : value_ + steps;
+  SetValue(v);
+}
+
+void TInt64SpinBox::TakeText() {
+  bool ok = false;
+  const qint64 v = lineEdit()->text().trimmed().toLongLong(&ok);
+  if (!ok || v < min_ || v > max_ || v == value_) return;
+  value_ = v;
+  emit ValueChanged(value_);
+}
+
+QValidator::State TInt64SpinBox::validate(QString& input, int&) const {
+  const QString t = input.trimmed();
+  if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+")) return QValidator::Intermediate;
+  bool ok = false;
+  const qint64 v = t.toLongLong(&ok);
+  if (!ok) return QValidator::Invalid;
+  return v >= min_ && v <= max_ ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void TInt64SpinBox::fixup(QString& input) const {
+  bool ok = false;
+  const qint64 v = input.trimmed().toLongLong(&ok);
+  input = QString::number(ok ? std::clamp(v, min_, max_) : value_);
+}
+
+QAbstractSpinBox::StepEnabled TInt64SpinBox::stepEnabled() const {
+  StepEnabled e = StepNone;
+  if (value_ < max_) e |= StepUpEnabled;
+  if (value_ > min_) e |= StepDownEnabled;
+  return e;
+}
+
+// ---------------------------------------------------------------- preview
+
+TBarcodePreview::TBarcodePreview(TEan& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+  setFixedSize(engine_.Size());
+  connect(&engine_, &TCustomEAN::Changed, this, [this] {
+    setFixedSize(engine_.Size());
+    update();
+  });
+}
+
+void TBarcodePreview::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  engine_.PaintTo(p, QRect(QPoint(0, 0), engine_.Size()));
+}
+
+// ---------------------------------------------------------------- dialog
+
+QStringList TfmBarCode::HiddenFields() {
+  return {QStringLiteral("Checked"), QStringLiteral("Group_No"), QStringLiteral("Member_No")};
+}
+
+TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("条形码属性"));
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+  // The engine as the dialog defines it.
+  engine_.SetSize(QSize(264, 125));
+  TBarcodeStyle style = engine_.Style();
+  style.TypBarCode = bcEan13;
+  style.ShowLabels = true;
+  style.Transparent = false;
+  style.StartStopLines = true;
+  style.Ean13AddUp = true;
+  style.AutoCheckDigit = true;
+  style.Security = true;
+  style.FontAutoSize = false;
+  style.BackgroundColor = clWhite;
+  style.LinesColor = clBlack;
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(21);
+  style.Font = font;
+  style.FontColor = clBlack;
+  style.Caption.Text.clear();
+  style.CaptionBottom.Text.clear();
+  style.HorzLines.LinesCount = 0;
+  style.Angle = 0;
+  engine_.SetStyle(style);
+  engine_.SetBarCode(TDZBarcode::NewBarcodeText());
+
+  auto* root = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  root->addLayout(top);
+  tabs_ = new QTabWidget(this);
+  top->addWidget(tabs_, 1);
+
+  // Tab "常规".
+  auto* general = new QWidget;
+  auto* g = new QVBoxLayout(general);
+  auto* typeRow = new QFormLayout;
+  type_ = new QComboBox;
+  for (int t = 0; t < kBarcodeTypeCount; ++t) type_->addItem(BarcodeDisplayName(static_cast<TTypBarCode>(t)));
+  typeRow->addRow(QStringLiteral("条形码类型:"), type_);
+  g->addLayout(typeRow);
+
+  source_ = new QButtonGroup(this);
+  fixed_ = new QRadioButton(QStringLiteral("直接输入"));
+  field_ = new QRadioButton(QStringLiteral("字段连接"));
+  serial_ = new QRadioButton(QStringLiteral("序列号"));
+  source_->addButton(fixed_, dgFixed);
+  source_->addButton(field_, dgField);
+  source_->addButton(serial_, dgSerial);
+  fixed_->setChecked(true);
+
+  g->addWidget(fixed_);
+  auto* fixedForm = new QFormLayout;
+  content_ = new QLineEdit;
+  fixedForm->addRow(QStringLiteral("内容:"), content_);
+  g->addLayout(fixedForm);
+
+  g->addWidget(field_);
+  auto* fieldForm = new QFormLayout;
+  fieldList_ = new QComboBox;
+  fieldForm->addRow(QStringLiteral("字段:"), fieldList_);
+  g->addLayout(fieldForm);
+
+  g->addWidget(serial_);
+  auto* serialForm = new QFormLayout;
+  prefix_ = new QLineEdit;
+  start_ = new TInt64SpinBox;
+  start_->SetRange(1, kSerialMax);
+  step_ = new TInt64SpinBox;
+  step_->SetRange(1, kSerialMax);
+  suffix_ = new QLineEdit;
+  zeroFill_ = new QCheckBox(QStringLiteral("用 '0' 填补数字前面的空白"));
+  width_ = new QSpinBox;
+  width_->setRange(TDZBarcode::kMinNumberWidth, TDZBarcode::kMaxNumberWidth);
+  end_ = new TInt64SpinBox(general);
+  end_->SetRange(0, kSerialMax);
+  end_->setVisible(false);
+  serialForm->addRow(QStringLiteral("页眉:"), prefix_);
+  serialForm->addRow(QStringLiteral("初值:"), start_);
+  serialForm->addRow(QStringLiteral("增加值:"), step_);
+  serialForm->addRow(QStringLiteral("页脚:"), suffix_);
+  serialForm->addRow(zeroFill_);
+  serialForm->addRow(QStringLiteral("系列号位数:"), width_);
+  g->addLayout(serialForm);
+  g->addStretch();
+  tabs_->addTab(general, QStringLiteral("常规"));
+
+  // Tab "字体/颜色".
+  auto* looks = new QWidget;
+  auto* l = new QVBoxLayout(looks);
+  auto* fontGroup = new QGroupBox(QStringLiteral("字体"));
+  auto* fontLayout = new QHBoxLayout(fontGroup);
+  font_ = new QPushButton(QStringLiteral("字体"));
+  fontLayout->addWidget(font_);
+  fontLayout->addStretch();
+  l->addWidget(fontGroup);
+  auto* colourGroup = new QGroupBox(QStringLiteral("颜色"));
+  auto* colourForm = new QFormLayout(colourGroup);
+  background_ = MakeColourList();
+  lines_ = MakeColourList();
+  background_->setEnabled(false);
+  lines_->setEnabled(false);
+  colourForm->addRow(QStringLiteral("背景:"), background_);
+  colourForm->addRow(QStringLiteral("条形码:"), lines_);
+  l->addWidget(colourGroup);
+  auto* otherGroup = new QGroupBox(QStringLiteral("其它"));
+  auto* otherLayout = new QVBoxLayout(otherGroup);
+  showLabels_ = new QCheckBox(QStringLiteral("显示内容"));
+  transparent_ = new QCheckBox(QStringLiteral("透明"));
+  otherLayout->addWidget(showLabels_);
+  otherLayout->addWidget(transparent_);
+  l->addWidget(otherGroup);
+  l->addStretch();
+  tabs_->addTab(looks, QStringLiteral("字体/颜色"));
+
+  // The preview and the save group.
+  auto* side = new QVBoxLayout;
+  top->addLayout(side);
+  preview_ = new TBarcodePreview(engine_);
+  side->addWidget(preview_);
+  auto* saveGroup = new QGroupBox(QStringLiteral("保存"));
+  auto* s = new QVBoxLayout(saveGroup);
+  auto* typeGroup = new QGroupBox(QStringLiteral("图像类型"));
+  auto* typeLayout = new QHBoxLayout(typeGroup);
+  bitmap_ = new QRadioButton(QStringLiteral("Bitmap(*.bmp)"));
+  metafile_ = new QRadioButton(QStringLiteral("MetaFile(*.wmf)"));
+  metafile_->setChecked(true);
+  typeLayout->addWidget(bitmap_);
+  typeLayout->addWidget(metafile_);
+  s->addWidget(typeGroup);
+  auto* targetGroup = new QGroupBox(QStringLiteral("目标"));
+  auto* targetLayout = new QHBoxLayout(targetGroup);
+  toFile_ = new QRadioButton(QStringLiteral("到文件"));
+  toClipboard_ = new QRadioButton(QStringLiteral("到剪贴板"));
+  toClipboard_->setChecked(true);
+  targetLayout->addWidget(toFile_);
+  targetLayout->addWidget(toClipboard_);
+  s->addWidget(targetGroup);
+  auto* fileRow = new QHBoxLayout;
+  // The documents folder stands in for the root of drive C.
+  fileName_ = new QLineEdit(QDir(QDir::homePath()).filePath(QStringLiteral("barcode.wmf")));
+  browse_ = new QPushButton(QStringLiteral("..."));
+  fileRow->addWidget(fileName_, 1);
+  fileRow->addWidget(browse_);
+  s->addLayout(fileRow);
+  save_ = new QPushButton(QStringLiteral("保存"));
+  s->addWidget(save_);
+  side->addWidget(saveGroup);
+  side->addStretch();
+  TargetChanged();
+
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  root->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  // Every control acts on the engine at once.
+  connect(type_, &QComboBox::activated, this, [this](int index) {
+    engine_.SetTypBarCode(static_cast<TTypBarCode>(index));
+    const QSignalBlocker block(content_);
+    content_->setText(engine_.BarCode());
+  });
+  connect(content_, &QLineEdit::textChanged, this, [this](const QString& text) { engine_.SetBarCode(text); });
+  connect(source_, &QButtonGroup::idClicked, this, [this] { ApplySourceRule(); });
+  connect(start_, &TInt64SpinBox::ValueChanged, this, [this] { BuildSerialPreview(); });
+  connect(prefix_, &QLineEdit::textChanged, this, [this] { BuildSerialPreview(); });
+  connect(suffix_, &QLineEdit::textChanged, this, [this] { BuildSerialPreview(); });
+  connect(width_, &QSpinBox::valueChanged, this, [this] { BuildSerialPreview(); });
+  connect(zeroFill_, &QCheckBox::clicked, this, [this] { ApplyZeroFill(); });
+  connect(font_, &QPushButton::clicked, this, [this] {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, engine_.Font(), this);
+    if (ok) ChooseFont(f);
+  });
+  connect(showLabels_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetShowLabels(on); });
+  connect(transparent_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetTransparent(on); });
+  connect(bitmap_, &QRadioButton::toggled, this, [this] { ImageTypeChanged(); });
+  connect(toFile_, &QRadioButton::toggled, this, [this] { TargetChanged(); });
+  connect(browse_, &QPushButton::clicked, this, [this] {
+    const QString filter = (bitmap_->isChecked() ? kBitmapFilter : kMetafileFilter) + QStringLiteral(";;") +
+                           (bitmap_->isChecked() ? kMetafileFilter : kBitmapFilter);
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("保存到图像文件"), fileName_->text(), filter);
+    if (!name.isEmpty())
+      fileName_->setText(QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".wmf") : name);
+  });
+  connect(save_, &QPushButton::clicked, this, [this] { SaveDrawing(); });
+
+  ShowEngine();
+  ApplySourceRule();
+}
+
+void TfmBarCode::PushEngine(const TBarcodeEngineValues& v) {
+  TBarcodeStyle style = engine_.Style();
+  style.TypBarCode = IsValidBarcodeType(v.TypBarCode) ? v.TypBarCode : bcEan13;
+  style.ShowLabels = v.ShowLabels;
+  style.Transparent = v.Transparent;
+  style.BackgroundColor = v.BackgroundColor;
+  style.LinesColor = v.LinesColor;
+  style.Font = MakeFont(v.Font.Name, v.Font.Size, v.Font.Style);
+  style.FontColor = v.Font.Color;
+  engine_.SetStyle(style);
+  engine_.SetBarCode(v.BarCode);
+}
+
+TBarcodeEngineValues TfmBarCode::EngineValues() const {
+  TBarcodeEngineValues v;
+  v.TypBarCode = engine_.TypBarCode();
+  v.BarCode = engine_.BarCode();
+  v.ShowLabels = engine_.ShowLabels();
+  v.Transparent = engine_.Transparent();
+  v.BackgroundColor = engine_.BackgroundColor();
+  v.LinesColor = engine_.LinesColor();
+  const QFont& f = engine_.Font();
+  v.Font.Name = f.family();
+  v.Font.Size = f.pixelSize() > 0 ? MulDiv(f.pixelSize(), 72, 96) : RoundHalfEven(f.pointSizeF());
+  v.Font.Color = engine_.FontColor();
+  v.Font.Style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0) |
+                 (f.strikeOut() ? fsStrikeOut : 0);
+  return v;
+}
+
+void TfmBarCode::ShowEngine() {
+  const QSignalBlocker b1(content_), b2(type_), b3(showLabels_), b4(transparent_);
+  content_->setText(engine_.BarCode());
+  type_->setCurrentIndex(engine_.TypBarCode());
+  showLabels_->setChecked(engine_.ShowLabels());
+  transparent_->setChecked(engine_.Transparent());
+  SelectColour(background_, engine_.BackgroundColor());
+  SelectColour(lines_, engine_.LinesColor());
+  tabs_->setCurrentIndex(0);
+}
+
+void TfmBarCode::showEvent(QShowEvent* event) {
+  ShowEngine();
+  QDialog::showEvent(event);
+}
+
+void TfmBarCode::SetUp(const TDialogDataSet& dataSet, const QString& fieldName, TdzDataGubun source) {
+  fieldList_->clear();
+  field_->setEnabled(true);
+  dataSetOpen_ = dataSet.Present && dataSet.Open;
+  TdzDataGubun chosen = source;
+  if (dataSet.Present && dataSet.Open) {
+    const QStringList hidden = HiddenFields();
+    for (const QString& name : dataSet.FieldNames)
+      if (!hidden.contains(name, Qt::CaseInsensitive)) fieldList_->addItem(name);
+    const int i = fieldList_->findText(fieldName);
+    fieldList_->setCurrentIndex(i >= 0 ? i : 0);
+  } else if (dataSet.Present && source == dgField) {
+    // A closed table: the list holds only the field the barcode names.
+    fieldList_->addItem(fieldName);
+    fieldList_->setCurrentIndex(0);
+  } else {
+    // No table, or a closed one, cannot be chosen as the source; a serial
+    // barcode keeps its source.
+    field_->setEnabled(false);
+    if (source == dgField) chosen = dgFixed;
+  }
+  source_->button(chosen)->setChecked(true);
+  ApplySourceRule();
+}
+
+void TfmBarCode::SetSerial(const TBarcodeDialogValues& v) {
+  const QSignalBlocker b1(prefix_), b2(suffix_), b3(start_), b4(step_), b5(end_), b6(zeroFill_), b7(width_);
+  prefix_->setText(v.Prefix);
+  suffix_->setText(v.Suffix);
+  const auto whole = [](Extended x) {
+    return x >= static_cast<Extended>(kSerialMax) ? kSerialMax : x <= 0 ? qint64(0) : static_cast<qint64>(RoundHalfEven(x));
+  };
+  start_->SetValue(whole(v.StartNo));
+  step_->SetValue(whole(v.StepNo));
+  end_->SetValue(whole(v.EndNo));
+  zeroFill_->setChecked(v.ZeroFill);
+  width_->setValue(v.NumberWidth);
+}
+
+void TfmBarCode::GetSerial(TBarcodeDialogValues& v) const {
+  v.Prefix = prefix_->text();
+  v.Suffix = suffix_->text();
+  v.StartNo = static_cast<Extended>(start_->Value());
+  v.StepNo = static_cast<Extended>(step_->Value());
+  v.EndNo = static_cast<Extended>(end_->Value());
+  v.ZeroFill = zeroFill_->isChecked();
+  v.NumberWidth = width_->value();
+}
+
+TdzDataGubun TfmBarCode::Source() const { return static_cast<TdzDataGubun>(std::max(0, source_->checkedId())); }
+
+QString TfmBarCode::ChosenField() const { return fieldList_->currentText(); }
+
+void TfmBarCode::ApplySourceRule() {
+  const TdzDataGubun s = Source();
+  content_->setEnabled(s == dgFixed);
+  // A closed table's list stays disabled: it holds the one field named.
+  fieldList_->setEnabled(s == dgField && dataSetOpen_);
+  for (QWidget* w : {static_cast<QWidget*>(prefix_), static_cast<QWidget*>(suffix_), static_cast<QWidget*>(start_),
+                     static_cast<QWidget*>(step_), static_cast<QWidget*>(zeroFill_)})
+    w->setEnabled(s == dgSerial);
+  width_->setEnabled(s == dgSerial && zeroFill_->isChecked());
+  if (s == dgFixed) engine_.SetBarCode(content_->text());
+  if (s == dgSerial) BuildSerialPreview();
+}
+
+void TfmBarCode::ApplyZeroFill() {
+  width_->setEnabled(Source() == dgSerial && zeroFill_->isChecked());
+  BuildSerialPreview();
+}
+
+void TfmBarCode::BuildSerialPreview() {
+  if (Source() != dgSerial) return;
+  if (end_->Value() < start_->Value()) {
+    const QSignalBlocker block(end_);
+    end_->SetValue(start_->Value());
+  }
+  engine_.SetBarCode(prefix_->text() +
+                     SerialText(static_cast<Extended>(start_->Value()), zeroFill_->isChecked(), width_->value()) +
+                     suffix_->text());
+}
+
+void TfmBarCode::ChooseFont(const QFont& font) { engine_.SetFont(font); }
+
+void TfmBarCode::ImageTypeChanged() {
+  fileName_->setText(WithExtension(fileName_->text(), bitmap_->isChecked() ? QStringLiteral(".bmp") : QStringLiteral(".wmf")));
+}
+
+void TfmBarCode::TargetChanged() {
+  fileName_->setEnabled(toFile_->isChecked());
+  browse_->setEnabled(toFile_->isChecked());
+}
+
+bool TfmBarCode::SaveDrawing() {
+  if (toFile_->isChecked()) {
+    ImageTypeChanged();
+    QString error;
+    if (!engine_.SaveToFile(fileName_->text(), &error)) {
+      UserPrompts().ShowError(error);
+      return false;
+    }
+    return true;
+  }
+  const TBarcodePicture picture = engine_.Picture();
+  auto* data = new QMimeData;
+  if (bitmap_->isChecked()) {
+    data->setImageData(picture.ToImage());
+  } else {
+    // The vector drawing: as SVG for the programs of this platform, and as
+    // a placeable metafile for those that read one.
+    data->setData(QStringLiteral("image/svg+xml"), picture.ToSvg());
+    data->setData(QStringLiteral("image/x-wmf"), picture.ToWmf());
+  }
+  QGuiApplication::clipboard()->setMimeData(data);
+  return true;
+}
+
+}  // namespace ornis
