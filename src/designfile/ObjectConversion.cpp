@@ -4,6 +4,8 @@
 
 #include "core/ByteStream.h"
 #include "objects/Barcode.h"
+#include "objects/DataField.h"
+#include "objects/FxLabel.h"
 #include "objects/GradRect.h"
 #include "objects/Image.h"
 #include "objects/Label.h"
@@ -209,6 +211,9 @@ TObjectType KindOfRecord(const ObjectRecord& record) {
 ObjectBody BodyOf(const TDZGraphic& object) {
   if (const auto* label = dynamic_cast<const TDZLabel*>(&object))
     return LabelBody{label->Caption(), TextOf(*label)};
+  if (const auto* data = dynamic_cast<const TDZData*>(&object)) return DataBody{data->DataField(), TextOf(*data)};
+  if (const auto* fx = dynamic_cast<const TDZFxLabel*>(&object))
+    return FxLabelBody{TextOf(*fx), fx->TokenStr(), fx->StartNo(), fx->EndNo(), fx->StepNo()};
   if (const auto* barcode = dynamic_cast<const TDZBarcode*>(&object)) return BarcodeBodyOf(*barcode);
   if (const auto* zip = dynamic_cast<const TDZZipBarcode*>(&object))
     return ZipBarcodeBody{zip->DataGubun(), zip->DataField(), zip->ZipCode(), zip->Transparent(), zip->BackColor(),
@@ -226,6 +231,22 @@ void ApplyBody(TDZGraphic& object, const ObjectBody& body) {
     if (const auto* b = std::get_if<LabelBody>(&body)) {
       ApplyText(*label, b->Text);
       label->SetCaption(b->Caption);
+    }
+  }
+  if (auto* data = dynamic_cast<TDZData*>(&object)) {
+    if (const auto* b = std::get_if<DataBody>(&body)) {
+      ApplyText(*data, b->Text);
+      data->SetDataField(b->DataField);  // binds when the surface's table is open
+    }
+  }
+  if (auto* fx = dynamic_cast<TDZFxLabel*>(&object)) {
+    if (const auto* b = std::get_if<FxLabelBody>(&body)) {
+      ApplyText(*fx, b->Text);
+      fx->SetTokenStr(b->TokenStr);
+      fx->SetStartNo(b->StartNo);
+      fx->SetEndNo(b->EndNo);
+      fx->SetStepNo(b->StepNo);
+      fx->UpdateCaption();  // the caption is not stored: the text expanded now
     }
   }
   if (auto* barcode = dynamic_cast<TDZBarcode*>(&object))

@@ -1,7 +1,9 @@
 #include "objects/Factory.h"
 
 #include "objects/Barcode.h"
+#include "objects/DataField.h"
 #include "objects/Ellipse.h"
+#include "objects/FxLabel.h"
 #include "objects/GradRect.h"
 #include "objects/Image.h"
 #include "objects/Label.h"
@@ -45,8 +47,8 @@ std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* sur
     case otRoundRect: object = TDZRect::CreateRoundRect(surface); break;
     case otEllipse: object = std::make_unique<TDZEllipse>(surface); break;
     case otGradRect: object = std::make_unique<TDZGradRect>(surface); break;
-    case otData: object = std::make_unique<TDZBasicObject>(surface, otData); break;
-    case otFxLabel: object = std::make_unique<TDZBasicObject>(surface, otFxLabel); break;
+    case otData: object = std::make_unique<TDZData>(surface); break;
+    case otFxLabel: object = std::make_unique<TDZFxLabel>(surface); break;
     case otBarcode: object = std::make_unique<TDZBarcode>(surface); break;
     case otZipBarcode: object = std::make_unique<TDZZipBarcode>(surface); break;
     case otImage: object = std::make_unique<TDZImage>(surface); break;
