@@ -11,6 +11,7 @@
 #include "objects/Label.h"
 #include "objects/Line.h"
 #include "objects/Rect.h"
+#include "objects/WordArt.h"
 #include "objects/ZipBarcode.h"
 
 namespace ornis {
@@ -165,6 +166,44 @@ void ApplyImage(TDZImage& image, const ImageBody& r) {
   image.SetSizeMode(r.SizeMode);
 }
 
+WordArtBody WordArtBodyOf(const TDZWordArt& a) {
+  WordArtBody r;
+  r.WordartType = a.WordartType();
+  r.Caption = a.Caption();
+  r.Text = TextOf(a);
+  r.Text.AutoSize = a.StoredAutoSize();
+  r.Angle = a.Angle();
+  r.RotateAngle = a.RotateAngle();
+  r.ArcDirection = a.ArcDirection();
+  r.ShowGuide = a.ShowGuide();
+  r.ShowShadow = a.ShowShadow();
+  r.ShadowColor = a.ShadowColor();
+  r.ShadowAngle = a.ShadowAngle();
+  r.ShadowDistance = a.ShadowDistance();
+  r.Shadow3D = a.Shadow3D();
+  r.Shadow3DColor = a.Shadow3DColor();
+  r.Total3DStep = a.Total3DStep();
+  return r;
+}
+
+// Through the setters in the stored order (the angles come out in 0..359).
+void ApplyWordArt(TDZWordArt& a, const WordArtBody& r) {
+  a.SetWordartType(static_cast<TWordArtType>(r.WordartType));
+  a.SetCaption(r.Caption);
+  ApplyText(a, r.Text);
+  a.SetAngle(r.Angle);
+  a.SetRotateAngle(r.RotateAngle);
+  a.SetArcDirection(static_cast<TArcDirection>(r.ArcDirection));
+  a.SetShowGuide(r.ShowGuide);
+  a.SetShowShadow(r.ShowShadow);
+  a.SetShadowColor(r.ShadowColor);
+  a.SetShadowAngle(r.ShadowAngle);
+  a.SetShadowDistance(r.ShadowDistance);
+  a.SetShadow3D(r.Shadow3D);
+  a.SetShadow3DColor(r.Shadow3DColor);
+  a.SetTotal3DStep(r.Total3DStep);
+}
+
 ObjectBody EmptyBodyOf(TObjectType kind) {
   switch (kind) {
     case otLabel: return LabelBody{};
@@ -223,6 +262,7 @@ ObjectBody BodyOf(const TDZGraphic& object) {
     return RectBody{rect->RoundWidth(), rect->RoundHeight()};
   if (const auto* grad = dynamic_cast<const TDZGradRect*>(&object)) return GradRectBodyOf(*grad);
   if (const auto* image = dynamic_cast<const TDZImage*>(&object)) return ImageBodyOf(*image);
+  if (const auto* art = dynamic_cast<const TDZWordArt*>(&object)) return WordArtBodyOf(*art);
   return EmptyBodyOf(object.ObjectType());
 }
 
@@ -265,6 +305,8 @@ void ApplyBody(TDZGraphic& object, const ObjectBody& body) {
     if (const auto* b = std::get_if<GradRectBody>(&body)) ApplyGradRect(*grad, *b);
   if (auto* image = dynamic_cast<TDZImage*>(&object))
     if (const auto* b = std::get_if<ImageBody>(&body)) ApplyImage(*image, *b);
+  if (auto* art = dynamic_cast<TDZWordArt*>(&object))
+    if (const auto* b = std::get_if<WordArtBody>(&body)) ApplyWordArt(*art, *b);
 }
 
 }  // namespace ornis

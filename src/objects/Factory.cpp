@@ -9,6 +9,7 @@
 #include "objects/Label.h"
 #include "objects/Line.h"
 #include "objects/Rect.h"
+#include "objects/WordArt.h"
 #include "objects/ZipBarcode.h"
 #include "objects/Surface.h"
 
@@ -53,7 +54,7 @@ std::unique_ptr<TDZGraphic> CreateObjectOfKind(TObjectType kind, TDZSurface* sur
     case otZipBarcode: object = std::make_unique<TDZZipBarcode>(surface); break;
     case otImage: object = std::make_unique<TDZImage>(surface); break;
     case otClipArt: object = std::make_unique<TDZImage>(surface, true); break;
-    case otWordArt: object = std::make_unique<TDZBasicObject>(surface, otWordArt); break;
+    case otWordArt: object = std::make_unique<TDZWordArt>(surface); break;
     default: return nullptr;
   }
   if (surface) object->SetZoom(surface->Zoom());
