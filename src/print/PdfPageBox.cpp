@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace ornis {
 
@@ -31,28 +30,39 @@ QByteArray Box(double qtHeight, const QByteArray& qtHeightText, double widthPt, 
 }  // namespace
 
 int CorrectPdfPageBoxes(const QString& path, double widthPt, double heightPt) {
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return -1;
-  QByteArray data = in.readAll();
-  in.close();
-
+  // The file is read in blocks (a file of thousands of pages never sits in
+  // memory whole) and each box is rewritten where it stands. Blocks overlap
+  // by more than a box's length, and a box is taken in the block where it
+  // starts before the overlap, so every box is seen exactly once.
+  constexpr qint64 kBlock = 1 << 20;
+  constexpr qint64 kOverlap = 256;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return -1;
   static const QRegularExpression kBox(QStringLiteral("/MediaBox \\[(0 0 ([0-9]+\\.[0-9]+) ([0-9]+\\.[0-9]+))\\]"));
-  // Work on a Latin-1 view so that match offsets are byte offsets.
-  const QString view = QString::fromLatin1(data);
   int corrected = 0;
-  auto it = kBox.globalMatch(view);
-  while (it.hasNext()) {
-    const QRegularExpressionMatch m = it.next();
-    const QByteArray heightText = m.captured(3).toLatin1();
-    const QByteArray box =
-        Box(heightText.toDouble(), heightText, widthPt, heightPt, static_cast<int>(m.capturedLength(1)));
-    if (box.isEmpty()) continue;
-    data.replace(m.capturedStart(1), box.size(), box);
-    ++corrected;
+  for (qint64 at = 0;;) {
+    if (!file.seek(at)) return -1;
+    const QByteArray block = file.read(kBlock);
+    if (block.isEmpty()) break;
+    const bool last = file.atEnd();
+    const qint64 take = last ? block.size() : block.size() - kOverlap;
+    // A Latin-1 view, so that match offsets are byte offsets.
+    const QString view = QString::fromLatin1(block);
+    auto it = kBox.globalMatch(view);
+    while (it.hasNext()) {
+      const QRegularExpressionMatch m = it.next();
+      if (m.capturedStart(0) >= take) break;
+      const QByteArray heightText = m.captured(3).toLatin1();
+      const QByteArray box =
+          Box(heightText.toDouble(), heightText, widthPt, heightPt, static_cast<int>(m.capturedLength(1)));
+      if (box.isEmpty()) continue;
+      if (!file.seek(at + m.capturedStart(1)) || file.write(box) != box.size()) return -1;
+      ++corrected;
+    }
+    if (last) break;
+    at += take;
   }
-  if (corrected == 0) return 0;
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) return -1;
+  if (!file.flush()) return -1;
   return corrected;
 }
 

@@ -49,7 +49,7 @@ void TdzPreview::ReportError(const QString& message) const {
 // --- recording ----------------------------------------------------------
 
 void TdzPreview::AddObject(std::unique_ptr<TdzBaseObject> object) {
-  pages_.at(static_cast<std::size_t>(pageNumber_ - 1))->Objects.push_back(std::move(object));
+  pages_.at(static_cast<std::size_t>(pageNumber_ - 1 - dropped_))->Objects.push_back(std::move(object));
 }
 
 // --- pages --------------------------------------------------------------
@@ -57,6 +57,7 @@ void TdzPreview::AddObject(std::unique_ptr<TdzBaseObject> object) {
 void TdzPreview::Clear() {
   canvas_->last_ = nullptr;
   pages_.clear();
+  dropped_ = 0;
   auto page = std::make_unique<TdzPage>();
   page->PageNumber = 1;
   pages_.push_back(std::move(page));
@@ -66,12 +67,32 @@ void TdzPreview::Clear() {
 }
 
 void TdzPreview::NewPage() {
+  if (sink_) {
+    FlushPages();
+    auto page = std::make_unique<TdzPage>();
+    page->PageNumber = PageCount() + 1;
+    pages_.push_back(std::move(page));
+    pageNumber_ = PageCount();
+    emit OnPageChange(pageNumber_);
+    emit OnNewPage();
+    return;
+  }
   RenderPage(pageNumber_);
   auto page = std::make_unique<TdzPage>();
   page->PageNumber = PageCount() + 1;
   pages_.push_back(std::move(page));
   GoToPage(PageCount());
   emit OnNewPage();
+}
+
+void TdzPreview::FlushPages() {
+  if (!sink_) return;
+  while (!pages_.empty()) {
+    sink_->TakePage(*this, dropped_ + 1);
+    canvas_->last_ = nullptr;
+    pages_.erase(pages_.begin());
+    ++dropped_;
+  }
 }
 
 bool TdzPreview::GoToPage(int n) {
@@ -193,7 +214,7 @@ QSize TdzPreview::PaperPixels(int dpi) const {
 }
 
 void TdzPreview::DrawPage(QPainter& painter, int n, int dpi, QPoint offset, bool forPrinter) const {
-  if (n < 1 || n > PageCount()) return;
+  if (n <= dropped_ || n > PageCount()) return;
   const TdzPage& page = Page(n);
   const QRect devicePage(-offset, PaperPixels(dpi));
   painter.save();
@@ -217,10 +238,10 @@ void TdzPreview::DrawPage(QPainter& painter, int n, int dpi, QPoint offset, bool
 }
 
 void TdzPreview::RenderPage(int n) {
-  if (n < 1 || n > PageCount()) return;
+  if (n <= dropped_ || n > PageCount()) return;
   const TPreviewState previous = state_;
   state_ = dzRendering;
-  TdzPage& page = *pages_[static_cast<std::size_t>(n - 1)];
+  TdzPage& page = *pages_[static_cast<std::size_t>(n - 1 - dropped_)];
   const int ppi = ScreenPPI();
   const QSize size = PaperPixels(ppi);
   page.Picture = QPicture();
@@ -529,25 +550,43 @@ bool TdzPreview::Print() { return PrintPages(1, PageCount()); }
 
 bool TdzPreview::PrintPages(int first, int last) { return PrintPagesOn(Printer(), first, last); }
 
-bool TdzPreview::PrintPagesOn(QPrinter& printer, int first, int last) {
-  first = std::max(first, 1);
-  last = std::min(last, PageCount());
-  if (first > last) return false;
-
+bool TdzPreview::BeginPrintJob(QPrinter& printer, QPainter& painter, int& dpi, QPoint& offset) {
   emit BeforePrint();
   printer.setPageOrientation(orientation_ == dzLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(Title);
   printing_ = true;
-  QPainter painter;
   if (!painter.begin(&printer)) {
     printing_ = false;
     ReportError(QStringLiteral("The print job could not be started."));
     return false;
   }
-  const int dpi = printer.resolution();
+  dpi = printer.resolution();
   const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
   const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-  const QPoint offset(RoundHalfEven(printable.left() - paper.left()), RoundHalfEven(printable.top() - paper.top()));
+  offset = QPoint(RoundHalfEven(printable.left() - paper.left()), RoundHalfEven(printable.top() - paper.top()));
+  return true;
+}
+
+bool TdzPreview::EndPrintJob(QPrinter& printer, QPainter& painter, bool ok) {
+  painter.end();
+  printing_ = false;
+  if (!ok || printer.printerState() == QPrinter::Error) {
+    ReportError(QStringLiteral("The print job failed."));
+    return false;
+  }
+  emit AfterPrint();
+  return true;
+}
+
+bool TdzPreview::PrintPagesOn(QPrinter& printer, int first, int last) {
+  first = std::max(first, 1);
+  last = std::min(last, PageCount());
+  if (first > last) return false;
+
+  QPainter painter;
+  int dpi = 0;
+  QPoint offset;
+  if (!BeginPrintJob(printer, painter, dpi, offset)) return false;
   const int copies = std::max(1, PrintCopies);
   const int total = copies * (last - first + 1);
   int printed = 0;
@@ -563,18 +602,10 @@ bool TdzPreview::PrintPagesOn(QPrinter& printer, int first, int last) {
       emit OnPrintProgress(printed, total);
     }
   }
-  painter.end();
-  printing_ = false;
-  if (!ok || printer.printerState() == QPrinter::Error) {
-    ReportError(QStringLiteral("The print job failed."));
-    return false;
-  }
-  emit AfterPrint();
-  return true;
+  return EndPrintJob(printer, painter, ok);
 }
 
-bool TdzPreview::PrintToPdf(const QString& path, int first, int last) {
-  QPrinter pdf(QPrinter::HighResolution);
+void TdzPreview::SetUpPdf(QPrinter& pdf, const QString& path) const {
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(path);
   // The PDF's paper is the preview's page, given upright with its orientation.
@@ -582,11 +613,9 @@ bool TdzPreview::PrintToPdf(const QString& path, int first, int last) {
   const Extended w = (landscape ? pageHeight_ : pageWidth_).Millimetres();
   const Extended h = (landscape ? pageWidth_ : pageHeight_).Millimetres();
   pdf.setPageSize(QPageSize(QSizeF(static_cast<qreal>(w), static_cast<qreal>(h)), QPageSize::Millimeter));
-  if (first <= 0) {
-    first = 1;
-    last = PageCount();
-  }
-  if (!PrintPagesOn(pdf, first, last)) return false;
+}
+
+bool TdzPreview::CorrectPdfPaper(const QString& path) const {
   // The engine writes whole points; give the file the page's exact size.
   const double pointsPerMM = 72.0 / 25.4;
   if (CorrectPdfPageBoxes(path, static_cast<double>(pageWidth_.Millimetres()) * pointsPerMM,
@@ -595,6 +624,17 @@ bool TdzPreview::PrintToPdf(const QString& path, int first, int last) {
     return false;
   }
   return true;
+}
+
+bool TdzPreview::PrintToPdf(const QString& path, int first, int last) {
+  QPrinter pdf(QPrinter::HighResolution);
+  SetUpPdf(pdf, path);
+  if (first <= 0) {
+    first = 1;
+    last = PageCount();
+  }
+  if (!PrintPagesOn(pdf, first, last)) return false;
+  return CorrectPdfPaper(path);
 }
 
 }  // namespace ornis

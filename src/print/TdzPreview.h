@@ -80,6 +80,17 @@ struct PreviewMouseEvent {
 
 enum class PreviewMouseMode { None, Panning, DragZoom, ZoomOut, ZoomIn };
 
+class TdzPreview;
+
+// Takes the pages of a streamed run as they are finished (see
+// TdzPreview::SetPageSink).
+class TdzPageSink {
+ public:
+  virtual ~TdzPageSink() = default;
+  // Page n of preview is complete; the preview drops it when this returns.
+  virtual void TakePage(const TdzPreview& preview, int n) = 0;
+};
+
 class TdzPreview : public QObject {
   Q_OBJECT
 
@@ -105,9 +116,22 @@ class TdzPreview : public QObject {
   void PriorPage();
   void NextPage();
   void LastPage();
-  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageCount() const { return dropped_ + static_cast<int>(pages_.size()); }
   int PageNumber() const { return pageNumber_; }
-  const TdzPage& Page(int n) const { return *pages_.at(static_cast<std::size_t>(n - 1)); }
+  // Page n (throws std::out_of_range for a page that was streamed away).
+  const TdzPage& Page(int n) const { return *pages_.at(static_cast<std::size_t>(n - 1 - dropped_)); }
+
+  // --- streaming ---------------------------------------------------------
+  // With a sink, NewPage hands the finished page to the sink and drops it
+  // without rendering a screen picture, so the preview holds only the page
+  // being recorded however long the run is; page numbers go on counting.
+  // Pages handed on can no longer be shown, drawn or printed. FlushPages
+  // hands on and drops the page being recorded (the end of a run). Clear
+  // starts again from page 1. Without a sink (the default) every page stays.
+  void SetPageSink(TdzPageSink* sink) { sink_ = sink; }
+  TdzPageSink* PageSink() const { return sink_; }
+  void FlushPages();
+  int DroppedPages() const { return dropped_; }
 
   // --- paper -----------------------------------------------------------
   TdzValue& PageWidth() { return pageWidth_; }
@@ -219,6 +243,20 @@ class TdzPreview : public QObject {
   // page size is the preview's. first = 0 prints all pages.
   bool PrintToPdf(const QString& path, int first = 0, int last = 0);
 
+  // The steps of a print job, for callers that draw the pages themselves
+  // (a streamed run). SetUpPdf puts printer in PDF mode writing path with
+  // the preview's page as its paper. BeginPrintJob fires BeforePrint, sets
+  // the orientation and job title, sets Printing and begins painter on
+  // printer; it gives the device's resolution and the offset of its
+  // printable area from the paper's corner (false, reported, when the job
+  // cannot start). EndPrintJob ends painter, clears Printing and fires
+  // AfterPrint when the job did not fail (false, reported, when it did).
+  // CorrectPdfPaper gives a PDF written from this preview its exact page size.
+  void SetUpPdf(QPrinter& printer, const QString& path) const;
+  bool BeginPrintJob(QPrinter& printer, QPainter& painter, int& dpi, QPoint& offset);
+  bool EndPrintJob(QPrinter& printer, QPainter& painter, bool ok);
+  bool CorrectPdfPaper(const QString& path) const;
+
  signals:
   void AfterPrint();
   void BeforePrint();
@@ -252,8 +290,10 @@ class TdzPreview : public QObject {
   void EmitMouse(int kind, const PreviewMouseEvent& event);
   bool PrintPagesOn(QPrinter& printer, int first, int last);
 
-  std::vector<std::unique_ptr<TdzPage>> pages_;
+  std::vector<std::unique_ptr<TdzPage>> pages_;  // pages dropped_ + 1 ...
   int pageNumber_ = 0;
+  int dropped_ = 0;
+  TdzPageSink* sink_ = nullptr;
   std::unique_ptr<TdzCanvas> canvas_;
   TdzValue pageWidth_;
   TdzValue pageHeight_;
