@@ -28,6 +28,7 @@
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
+#include "ui/dialogs/DataTableDock.h"
 #include "ui/sheets/SelectSheet.h"
 #include "ui/PrintProgress.h"
 #include "ui/preview/TdzPreviewView.h"
@@ -169,6 +170,19 @@ void TfmMain::CreateActions() {
   AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
             QKeySequence(Qt::CTRL | Qt::Key_P));
   AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
+  // The data table of mail merge: a data file's members in a grid, followed
+  // by the data fields and walked by data print runs.
+  auto* data = new TDataTableDock(this, designer_);
+  AddAction(QStringLiteral("DataFileOpenCmd"), QStringLiteral("打开(&O)..."),
+            [this, data] { data->ChooseAndOpen(folders_.DataFolder); });
+  AddAction(QStringLiteral("DataCloseCmd"), QStringLiteral("资料关闭(&C)"), [this, data] {
+    data->CloseDataFile();
+    if (designer_->DesignOpen()) designer_->SetModified(true);
+  });
+  AddAction(QStringLiteral("DataFirstCmd"), QStringLiteral("首记录(&F)"), [data] { data->First(); });
+  AddAction(QStringLiteral("DataPrevCmd"), QStringLiteral("上一记录(&P)"), [data] { data->Prior(); });
+  AddAction(QStringLiteral("DataNextCmd"), QStringLiteral("下一记录(&N)"), [data] { data->Next(); });
+  AddAction(QStringLiteral("DataLastCmd"), QStringLiteral("末记录(&L)"), [data] { data->Last(); });
   AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
             QKeySequence(Qt::ALT | Qt::Key_X));
 
@@ -235,6 +249,13 @@ void TfmMain::CreateMenusAndToolbars() {
   QMenu* insert = menuBar()->addMenu(QStringLiteral("插入(&I)"));
   for (const ToolEntry& t : kTools)
     if (t.tag >= 103) insert->addAction(Action(QString::fromLatin1(t.action)));
+
+  QMenu* database = menuBar()->addMenu(QStringLiteral("数据库(&D)"));
+  for (const char* n : {"DataFileOpenCmd", "DataCloseCmd", "", "DataFirstCmd", "DataPrevCmd", "DataNextCmd",
+                        "DataLastCmd"}) {
+    if (*n) database->addAction(Action(QString::fromLatin1(n)));
+    else database->addSeparator();
+  }
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
   basicToolbar_->setObjectName(QStringLiteral("BasicToolbar"));

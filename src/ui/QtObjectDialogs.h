@@ -8,6 +8,7 @@
 
 #include "objects/ObjectDialogs.h"
 #include "ui/dialogs/BarcodeQtDialogs.h"
+#include "ui/dialogs/DataQtDialogs.h"
 #include "ui/dialogs/ImageInfoDialog.h"
 #include "ui/dialogs/QtShapeDialogs.h"
 
@@ -16,13 +17,15 @@ namespace ornis {
 class TQtObjectDialogs : public TObjectDialogs,
                          public TQtShapeDialogs,
                          public TQtImageDialogs,
-                         public TQtBarcodeDialogs {
+                         public TQtBarcodeDialogs,
+                         public TQtDataDialogs {
  public:
   // clipArtFolder gives the surface's clip-art folder when the image dialog asks.
   TQtObjectDialogs(QWidget* parent, std::function<QString()> clipArtFolder)
       : TQtShapeDialogs(parent),
         TQtImageDialogs(parent, std::move(clipArtFolder)),
         TQtBarcodeDialogs(parent),
+        TQtDataDialogs(parent),
         parent_(parent) {}
 
   bool EditLabel(const QString& caption, TLabelDialogValues& values) override;

@@ -1,0 +1,95 @@
+#include "ui/dialogs/DataQtDialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Fonts.h"
+#include "core/Units.h"
+#include "ui/dialogs/DataFieldDialog.h"
+#include "ui/dialogs/FxLabelDialog.h"
+
+namespace ornis {
+
+bool AskTextFont(QWidget* parent, TFont& font) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font, font.Size, ScreenPPI()), parent);
+  if (!ok) return false;
+  font.Name = chosen.family();
+  if (chosen.pointSize() > 0) font.Size = chosen.pointSize();
+  font.Style = static_cast<std::uint8_t>((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+                                         (chosen.underline() ? fsUnderline : 0) |
+                                         (chosen.strikeOut() ? fsStrikeOut : 0));
+  return true;
+}
+
+bool AskBackgroundColor(QWidget* parent, TColor& color) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(color), parent);
+  if (!chosen.isValid()) return false;
+  color = FromQColor(chosen);
+  return true;
+}
+
+QButtonGroup* AddRadioRow(QWidget* owner, QGroupBox*& box, const QString& title, const QStringList& items) {
+  box = new QGroupBox(title, owner);
+  auto* row = new QHBoxLayout(box);
+  auto* group = new QButtonGroup(owner);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], box);
+    group->addButton(b, i);
+    row->addWidget(b);
+  }
+  return group;
+}
+
+TTextStyleRow AddTextStyleRow(QWidget* owner, QBoxLayout* into) {
+  TTextStyleRow row{new QCheckBox(QStringLiteral("透明"), owner), new QCheckBox(QStringLiteral("自动对齐"), owner),
+                    new QPushButton(QStringLiteral("字体..."), owner), new QPushButton(QStringLiteral("背景颜色"), owner)};
+  auto* line = new QHBoxLayout;
+  line->addWidget(row.Transparent);
+  line->addWidget(row.AutoSize);
+  line->addWidget(row.FontButton);
+  line->addWidget(row.ColorButton);
+  into->addLayout(line);
+  return row;
+}
+
+void AddOkCancel(QDialog* dialog, QBoxLayout* into) {
+  auto* buttons = new QDialogButtonBox(dialog);
+  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  into->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
+namespace {
+
+QWidget* DialogOwner(QWidget* parent) { return parent ? parent->window() : nullptr; }
+
+}  // namespace
+
+bool TQtDataDialogs::EditField(TFieldDialogValues& values) {
+  TfmFieldInfo dialog(DialogOwner(dataParent_));
+  dialog.Fill(values);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = dialog.Values();
+  return true;
+}
+
+bool TQtDataDialogs::EditFxLabel(const QString& title, TFxLabelDialogValues& values) {
+  TfmFxLabelInfo dialog(DialogOwner(dataParent_));
+  dialog.Fill(title, values);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = dialog.Values();
+  return true;
+}
+
+}  // namespace ornis

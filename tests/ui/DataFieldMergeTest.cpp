@@ -1,0 +1,157 @@
+// Mail merge through the main window: a data file opened with the database
+// menu's open command shows its members in the grid, data fields follow the
+// grid's record, and printing makes one label per member with the UDF serial
+// advancing per label; the record current before printing is current again.
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "data/DataConnection.h"
+#include "data/DataFiles.h"
+#include "designer/Designer.h"
+#include "objects/DataDialogs.h"
+#include "objects/DataField.h"
+#include "objects/FxLabel.h"
+#include "objects/ObjectDialogs.h"
+#include "sheets/DefaultProduct.h"
+#include "ui/MainWindow.h"
+#include "ui/dialogs/DataTableDock.h"
+
+using namespace ornis;
+
+namespace {
+
+// Field dialogs that pick the field the test names.
+class PickingDialogs : public TObjectDialogs, public TDataDialogs {
+ public:
+  bool EditLabel(const QString&, TLabelDialogValues&) override { return false; }
+  bool EditField(TFieldDialogValues& v) override {
+    offered = FieldDialogChoices(v.FieldNames);
+    v.DataField = field;
+    return true;
+  }
+  bool EditFxLabel(const QString&, TFxLabelDialogValues& v) override {
+    v.TokenStr = QStringLiteral("No.{SERIALNO}");
+    v.StartNo = 1;
+    v.StepNo = 1;
+    return true;
+  }
+  QString field;
+  QStringList offered;
+};
+
+QString MakePeopleFile(const QString& folder) {
+  const QString path = folder + QStringLiteral("/people.sqlite");
+  CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion, [](DataConnection& c) {
+    c.ExecuteSql(kCreateGroupTable);
+    c.ExecuteSql(MemberTableStatement(QStringLiteral("[姓名] VARCHAR(40), [City] VARCHAR(40)")));
+    c.ExecuteSql(kCreateMemberIndex);
+    const qint64 group = c.InsertRow(kGroupTable, {{QStringLiteral("Group_Name"), QStringLiteral("All")}});
+    const char* people[][2] = {{"Alder", "Oslo"}, {"Birch", "Bergen"}, {"Cedar", "Tromso"},
+                               {"Dogwood", "Narvik"}, {"Elm", "Molde"}};
+    for (const auto& p : people)
+      c.InsertRow(kMemberTable, {{QStringLiteral("Group_No"), group},
+                                 {QStringLiteral("姓名"), QString::fromLatin1(p[0])},
+                                 {QStringLiteral("City"), QString::fromLatin1(p[1])}});
+  });
+  return path;
+}
+
+QString PdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct DataFieldMerge : ::testing::Test {
+  QTemporaryDir home;
+  ScriptedPrompts prompts;
+  std::unique_ptr<ScopedPrompts> scope;
+  std::unique_ptr<TfmMain> w;
+  PickingDialogs dialogs;
+  void SetUp() override {
+    QFile::remove(SettingsFilePath());
+    scope = std::make_unique<ScopedPrompts>(&prompts);
+    w = std::make_unique<TfmMain>(QString(), home.path());
+    w->Designer()->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("A4"));
+    w->Designer()->SetObjectDialogs(&dialogs);
+  }
+  void TearDown() override {
+    w->Designer()->SetObjectDialogs(nullptr);
+    w.reset();
+  }
+  TDataTableDock* Data() const { return w->findChild<TDataTableDock*>(); }
+};
+
+}  // namespace
+
+TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
+  TdzDesigner& d = *w->Designer();
+  // Without a data table the field tool makes nothing.
+  EXPECT_EQ(d.CreateObjectInRect(otData, QRect(10, 10, 100, 14)), nullptr);
+
+  prompts.fileAnswers.push_back(MakePeopleFile(home.path()));
+  w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
+  ASSERT_NE(Data(), nullptr);
+  ASSERT_TRUE(Data()->Active()) << prompts.Texts().join(u'\n').toStdString();
+  EXPECT_FALSE(Data()->Dock()->isHidden());
+  EXPECT_EQ(Data()->Grid()->model()->rowCount(), 5);
+
+  dialogs.field = QStringLiteral("姓名");
+  auto* name = dynamic_cast<TDZData*>(d.CreateObjectInRect(otData, QRect(10, 10, 100, 14)));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(dialogs.offered, QStringList({"姓名", "City"}));
+  dialogs.field = QStringLiteral("City");
+  auto* city = dynamic_cast<TDZData*>(d.CreateObjectInRect(otData, QRect(10, 40, 100, 14)));
+  ASSERT_NE(city, nullptr);
+  ASSERT_NE(dynamic_cast<TDZFxLabel*>(d.CreateObjectInRect(otFxLabel, QRect(10, 70, 150, 14))), nullptr);
+  EXPECT_EQ(name->Caption(), QStringLiteral("Alder"));
+
+  // The grid and the data moves move the record the fields show.
+  w->Action(QStringLiteral("DataLastCmd"))->trigger();
+  EXPECT_EQ(name->Caption(), QStringLiteral("Elm"));
+  EXPECT_EQ(Data()->Grid()->currentIndex().row(), 4);
+  Data()->Grid()->setCurrentIndex(Data()->Grid()->model()->index(1, 0));
+  EXPECT_EQ(name->Caption(), QStringLiteral("Birch"));
+  EXPECT_EQ(city->Caption(), QStringLiteral("Bergen"));
+
+  const QString pdf = home.filePath(QStringLiteral("merge.pdf"));
+  w->ChoosePrintTarget = [&](TdzPreview&) { return TPrintTarget{TPrintTarget::PdfFile, pdf}; };
+  w->FilePrint();
+  ASSERT_TRUE(QFile::exists(pdf)) << prompts.Texts().join(u'\n').toStdString();
+  const QString text = PdfText(pdf);
+  // Two labels across: each line holds the values of two members in label order.
+  QStringList lines;
+  for (const QString& line : text.split(u'\n'))
+    if (!line.trimmed().isEmpty()) lines << line.simplified();
+  EXPECT_EQ(lines, QStringList({"Alder Birch", "Oslo Bergen", "No.1 No.2", "Cedar Dogwood", "Tromso Narvik",
+                                "No.3 No.4", "Elm", "Molde", "No.5"}));
+  EXPECT_EQ(Data()->Cursor()->RecNo(), 2);
+  EXPECT_EQ(name->Caption(), QStringLiteral("Birch"));
+
+  // Closing the table leaves the fields unbound and the print kind on labels.
+  w->Action(QStringLiteral("DataCloseCmd"))->trigger();
+  EXPECT_FALSE(Data()->Active());
+  EXPECT_EQ(name->Caption(), QStringLiteral("[姓名]"));
+  EXPECT_EQ(d.PrintSettings.PrintKind, pkLabels);
+  EXPECT_EQ(d.PrintSettings.DataSet, nullptr);
+}
+
+TEST_F(DataFieldMerge, AFileWithoutMembersIsRefused) {
+  const QString path = home.filePath(QStringLiteral("other.sqlite"));
+  CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion,
+                           [](DataConnection& c) { c.ExecuteSql(kCreateGroupTable); });
+  prompts.fileAnswers.push_back(path);
+  w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
+  EXPECT_FALSE(Data()->Active());
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("数据文件打开"));  // the file choice
+  EXPECT_EQ(prompts.messages[1].text, kNoMemberTableMessage);
+  EXPECT_EQ(prompts.messages[1].title, kTitleError);
+}
