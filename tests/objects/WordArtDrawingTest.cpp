@@ -101,19 +101,25 @@ TEST(WordArtDrawing, FlatShadowIsOneCopyBeforeTheText) {
   }
 }
 
-// The 3-D shadow: copies from the farthest (ShadowColor) to the nearest
-// (Shadow3DColor), the colours between by MulDiv (halves away from zero).
-TEST(WordArtDrawing, SteppedShadowCopiesAndColours) {
-  const TColor far = RGBColor(255, 10, 1);
+// "AB" on a horizontal baseline at (90, 40) with a 3-D shadow from black to far.
+WordArtDrawing SteppedShadow(TColor far, std::int32_t angle, Extended distance, std::int32_t steps) {
   WordArtDrawing d = Drawing(QStringLiteral("AB"), {200, 100});
   d.Settings.Angle = 0;
   d.Settings.ShowShadow = true;
   d.Settings.Shadow3D = true;
   d.Settings.ShadowColor = far;
   d.Settings.Shadow3DColor = clBlack;
-  d.Settings.ShadowAngle = 315;
-  d.Settings.ShadowDistance = 2;
-  d.Settings.Total3DStep = 5;
+  d.Settings.ShadowAngle = angle;
+  d.Settings.ShadowDistance = distance;
+  d.Settings.Total3DStep = steps;
+  return d;
+}
+
+// The 3-D shadow: copies from the farthest (ShadowColor) to the nearest
+// (Shadow3DColor), the colours between by MulDiv (halves away from zero).
+TEST(WordArtDrawing, SteppedShadowCopiesAndColours) {
+  const TColor far = RGBColor(255, 10, 1);
+  WordArtDrawing d = SteppedShadow(far, 315, 2, 5);
   const QPoint p(90, 40);
   // Distances 20, 15, 10, 5 px at 315 degrees.
   EXPECT_EQ(Draw(d), (std::vector<Out>{
@@ -138,15 +144,7 @@ TEST(WordArtDrawing, SteppedShadowCopiesAndColours) {
 // Copies that land on the same pixel are drawn once: 99 steps over 2 pixels
 // give three copies, each in the colour of the first step on its pixel.
 TEST(WordArtDrawing, SteppedShadowSkipsCopiesOnTheSamePixel) {
-  WordArtDrawing d = Drawing(QStringLiteral("AB"), {200, 100});
-  d.Settings.Angle = 0;
-  d.Settings.ShowShadow = true;
-  d.Settings.Shadow3D = true;
-  d.Settings.ShadowColor = clWhite;
-  d.Settings.Shadow3DColor = clBlack;
-  d.Settings.ShadowAngle = 0;
-  d.Settings.ShadowDistance = 0.2L;
-  d.Settings.Total3DStep = 100;
+  WordArtDrawing d = SteppedShadow(clWhite, 0, 0.2L, 100);
   const QPoint p(90, 40);
   const std::vector<Out> outs = Draw(d);
   ASSERT_EQ(outs.size(), 4u);

@@ -316,6 +316,35 @@ TEST_F(WordArts, PropertyDialogShowsAndTakesBackTheWordArt) {
   EXPECT_EQ(dialogs.titles.size(), 3u);
 }
 
+// The word-art tool: a click makes a 50 x 40 mm word art and opens its
+// dialog, which may be cancelled without losing the new object; a drag
+// makes one over the dragged rectangle.
+TEST_F(WordArts, ToolDrawsAWordArtAndOpensItsDialog) {
+  dialogs.accept = false;
+  d.SetDrawObjectType(otWordArt);
+  d.MouseDown(mbLeft, Qt::NoModifier, 30, 20, d.KindAt(30, 20));
+  d.MouseUp(mbLeft, Qt::NoModifier, 30, 20, otSheet);
+  ASSERT_EQ(d.ObjectCount(), 1);
+  auto* clicked = dynamic_cast<TDZWordArt*>(d.Objects().back().get());
+  ASSERT_NE(clicked, nullptr);
+  EXPECT_EQ(dialogs.titles.size(), 1u);
+  EXPECT_EQ(clicked->GetBoundsRect().size(), QSize(189, 151));  // 50 x 40 mm
+  EXPECT_TRUE(clicked->Visible());
+
+  dialogs.accept = true;
+  dialogs.answer = TWordArtDialogValues{};
+  dialogs.answer.Caption = QStringLiteral("Dragged");
+  d.SetDrawObjectType(otWordArt);
+  d.MouseDown(mbLeft, Qt::NoModifier, 250, 10, d.KindAt(250, 10));
+  d.MouseMove(Qt::NoModifier, 350, 110, d.KindAt(350, 110));
+  d.MouseUp(mbLeft, Qt::NoModifier, 350, 110, otSheet);
+  ASSERT_EQ(d.ObjectCount(), 2);
+  auto* dragged = dynamic_cast<TDZWordArt*>(d.Objects().back().get());
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_EQ(dragged->Caption(), QStringLiteral("Dragged"));
+  EXPECT_EQ(dragged->GetBoundsRect(), QRect(250, 10, 100, 100));
+}
+
 // A blank caption shows only the corner marks, even with the guide on.
 TEST_F(WordArts, PaintsTextAndGuideOnTheLabel) {
   TDZWordArt* o = Make(wtArc, QRect(20, 5, 110, 110), QStringLiteral("   "));

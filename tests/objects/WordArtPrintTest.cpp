@@ -153,6 +153,12 @@ struct PrintedWordArt : ::testing::Test {
     preview.Footer().SetVisible(false);
     preview.ClippingEnabled = preview.ClippingOuter = preview.ClippingInner = true;
   }
+  // The word art of the v141 fixture, loaded onto the surface.
+  TDZWordArt* LoadFixture() {
+    const LoadResult r = DesignFile::LoadFromBytes(d, Fixture(QStringLiteral("v141-wordart.dgn")), kYes);
+    EXPECT_EQ(r.status, LoadStatus::Loaded);
+    return OnlyWordArt(d);
+  }
   const TdzWordArtObject* PrintOne(TDZWordArt& a, Extended x, Extended y) {
     preview.Clear();
     a.PrintTo(preview, x, y, 0.5L, 0.25L);
@@ -164,9 +170,7 @@ struct PrintedWordArt : ::testing::Test {
 
 TEST_F(PrintedWordArt, RecordsOneWordArtPageObject) {
   preview.SetPageSize(ucMillimetres, 210, 297);
-  ASSERT_EQ(DesignFile::LoadFromBytes(d, Fixture(QStringLiteral("v141-wordart.dgn")), kYes).status,
-            LoadStatus::Loaded);
-  TDZWordArt* a = OnlyWordArt(d);
+  TDZWordArt* a = LoadFixture();
   ASSERT_NE(a, nullptr);
   const TdzWordArtObject* w = PrintOne(*a, 5, 14);
   ASSERT_NE(w, nullptr);
@@ -189,9 +193,7 @@ TEST_F(PrintedWordArt, RecordsOneWordArtPageObject) {
 // guide; the zoom of the surface does not matter.
 TEST_F(PrintedWordArt, FixtureDrawsAroundItsCircleWithItsShadow) {
   preview.SetPageSize(ucMillimetres, 100, 40);
-  ASSERT_EQ(DesignFile::LoadFromBytes(d, Fixture(QStringLiteral("v141-wordart.dgn")), kYes).status,
-            LoadStatus::Loaded);
-  TDZWordArt* a = OnlyWordArt(d);
+  TDZWordArt* a = LoadFixture();
   ASSERT_NE(a, nullptr);
   d.SetZoom(200);
   PrintOne(*a, 0, 0);
