@@ -256,6 +256,8 @@ void TfmMain::CreateMenusAndToolbars() {
     if (*n) database->addAction(Action(QString::fromLatin1(n)));
     else database->addSeparator();
   }
+  if (auto* data = findChild<TDataTableDock*>())
+    connect(Action(QStringLiteral("ShowDataWindowCmd")), &QAction::toggled, data, &TDataTableDock::SetGridWanted);
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
   basicToolbar_->setObjectName(QStringLiteral("BasicToolbar"));

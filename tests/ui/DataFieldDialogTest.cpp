@@ -35,6 +35,12 @@ TEST(DataFieldDialog, ListsTheTableFieldsAndStartsOnTheCurrentOne) {
   d.Fill(Values(QStringLiteral("地址")));
   EXPECT_EQ(Items(d.FieldList()), QStringList({"姓名", "地址", "City"}));
   EXPECT_EQ(d.FieldList()->currentText(), QStringLiteral("地址"));
+  // ORNIS_SCREENSHOT_DIR=folder saves a picture of the dialog to look at.
+  if (const QByteArray dir = qgetenv("ORNIS_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    d.show();
+    d.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/field-dialog.png"));
+    d.hide();
+  }
   d.Fill(Values(QString()));
   EXPECT_EQ(d.FieldList()->currentIndex(), 0);
   EXPECT_EQ(d.Values().DataField, QStringLiteral("姓名"));

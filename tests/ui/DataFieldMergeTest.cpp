@@ -4,6 +4,7 @@
 // advancing per label; the record current before printing is current again.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QProcess>
 #include <QTableView>
@@ -102,6 +103,13 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
   ASSERT_TRUE(Data()->Active()) << prompts.Texts().join(u'\n').toStdString();
   EXPECT_FALSE(Data()->Dock()->isHidden());
   EXPECT_EQ(Data()->Grid()->model()->rowCount(), 5);
+  // The view command hides and shows the grid.
+  QAction* grid = w->Action(QStringLiteral("ShowDataWindowCmd"));
+  ASSERT_TRUE(grid->isChecked());
+  grid->trigger();
+  EXPECT_TRUE(Data()->Dock()->isHidden());
+  grid->trigger();
+  EXPECT_FALSE(Data()->Dock()->isHidden());
 
   dialogs.field = QStringLiteral("姓名");
   auto* name = dynamic_cast<TDZData*>(d.CreateObjectInRect(otData, QRect(10, 10, 100, 14)));
@@ -138,6 +146,7 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
   // Closing the table leaves the fields unbound and the print kind on labels.
   w->Action(QStringLiteral("DataCloseCmd"))->trigger();
   EXPECT_FALSE(Data()->Active());
+  EXPECT_TRUE(Data()->Dock()->isHidden());  // no table, no grid, whatever the command says
   EXPECT_EQ(name->Caption(), QStringLiteral("[姓名]"));
   EXPECT_EQ(d.PrintSettings.PrintKind, pkLabels);
   EXPECT_EQ(d.PrintSettings.DataSet, nullptr);

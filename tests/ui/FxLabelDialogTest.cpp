@@ -64,6 +64,15 @@ TEST(FxLabelDialog, PickerExamplesAndAdd) {
     expected += QString::fromUtf8(r.token);
     EXPECT_EQ(d.TokenEdit()->text(), expected);
   }
+  // ORNIS_SCREENSHOT_DIR=folder saves a picture of both pages to look at.
+  if (const QByteArray dir = qgetenv("ORNIS_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    d.show();
+    for (int page = 0; page < 2; ++page) {
+      d.Pages()->setCurrentIndex(page);
+      d.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/fxlabel-dialog-%1.png").arg(page));
+    }
+    d.hide();
+  }
   // Filled again, the first entry is chosen.
   d.Fill(QStringLiteral("t"), Values());
   EXPECT_EQ(d.Picker()->currentIndex(), 0);

@@ -24,6 +24,8 @@ TDataTableDock::TDataTableDock(QMainWindow* window, TdzDesigner* designer)
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   dock_->setWidget(grid_);
+  // Shown and hidden by the view command only.
+  dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   window->addDockWidget(Qt::BottomDockWidgetArea, dock_);
   dock_->hide();
   AttachDataSource(designer_, &source_);
@@ -68,7 +70,7 @@ bool TDataTableDock::OpenDataFile(const QString& path) {
     designer_->PrintSettings.PrintAllData = true;
   }
   dock_->setWindowTitle(QStringLiteral("数据窗口 - ") + path);
-  dock_->show();
+  ShowGrid();
   SelectCurrentRow();
   return true;
 }
@@ -94,8 +96,15 @@ void TDataTableDock::CloseDataFile() {
   connection_->Close();
   connection_.reset();
   fileName_.clear();
-  dock_->hide();
+  ShowGrid();
 }
+
+void TDataTableDock::SetGridWanted(bool wanted) {
+  gridWanted_ = wanted;
+  ShowGrid();
+}
+
+void TDataTableDock::ShowGrid() { dock_->setVisible(gridWanted_ && Active()); }
 
 void TDataTableDock::SelectCurrentRow() {
   if (!cursor_ || !model_ || cursor_->RecNo() == 0) return;

@@ -48,6 +48,11 @@ class TDataTableDock : public QObject {
   QDockWidget* Dock() const { return dock_; }
   QTableView* Grid() const { return grid_; }
 
+  // The view command "数据窗口": the grid shows while it is wanted and a
+  // table is open.
+  void SetGridWanted(bool wanted);
+  bool GridWanted() const { return gridWanted_; }
+
   void First();
   void Prior();
   void Next();
@@ -55,6 +60,7 @@ class TDataTableDock : public QObject {
 
  private:
   void SelectCurrentRow();
+  void ShowGrid();
 
   QMainWindow* window_;
   // The surface may go first when the main window frees its children; the
@@ -69,6 +75,7 @@ class TDataTableDock : public QObject {
   QDockWidget* dock_;
   QTableView* grid_;
   CursorTableModel* model_ = nullptr;
+  bool gridWanted_ = true;
 };
 
 }  // namespace ornis
