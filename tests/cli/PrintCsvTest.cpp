@@ -2,9 +2,11 @@
 // table it feeds.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CsvFuzzTarget.h"
 #include "cli/CsvPrintData.h"
 #include "data/CsvRecordFile.h"
 #include "data/DataError.h"
@@ -109,4 +111,17 @@ TEST(PrintCsv, DataTableWalksAndReturnsToAnyRecordOfALongFile) {
   data.MoveBy(kRecords);
   data.Next();
   EXPECT_EQ(data.Current(), kRecords - 1);
+}
+
+TEST(PrintCsv, FuzzCorpusKeepsTheReadersInvariants) {
+  const QDir corpus(QStringLiteral(ORNIS_SOURCE_DIR "/fuzz/corpus/csv-records"));
+  const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    QFile f(corpus.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    EXPECT_EQ(fuzz::FuzzCsvRecords(data, static_cast<std::size_t>(bytes.size())), QString()) << name;
+  }
 }
