@@ -19,30 +19,10 @@ namespace {
 
 int Trunc(Extended v) { return static_cast<int>(std::trunc(v)); }
 
-Extended Radians(std::int32_t degrees) {
-  return static_cast<Extended>(degrees) * std::numbers::pi_v<long double> / 180;
-}
-// Exact at the quarter turns, as the drawing.
-Extended CosDeg(std::int32_t d) {
-  switch (NormalizeDegrees(d)) {
-    case 90: case 270: return 0;
-    case 0: return 1;
-    case 180: return -1;
-    default: return std::cos(Radians(d));
-  }
-}
-Extended SinDeg(std::int32_t d) {
-  switch (NormalizeDegrees(d)) {
-    case 0: case 180: return 0;
-    case 90: return 1;
-    case 270: return -1;
-    default: return std::sin(Radians(d));
-  }
-}
-
 // The turned text box of the line form over bounds: P1 to P4.
 QPolygon LineQuad(const QRect& b, int w, int hM, std::int32_t angle) {
-  const Extended c = CosDeg(angle), s = SinDeg(angle);
+  const WordArtDirection dir = WordArtDirectionOf(std::int64_t{angle} * 10);
+  const Extended c = dir.Cos, s = dir.Sin;
   const QPoint p1(b.left() + Trunc((b.width() - w * c - hM * s) / 2),
                   b.top() + Trunc((b.height() - hM * c + w * s) / 2));
   const QPoint p2 = p1 + QPoint(Trunc(w * c), -Trunc(w * s));

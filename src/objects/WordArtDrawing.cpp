@@ -12,26 +12,6 @@ namespace ornis {
 
 namespace {
 
-// Cosine and sine of an angle in tenths of a degree; exact at the quarter
-// turns, so that a text turned by 90 degrees is centred to the pixel.
-struct Direction {
-  Extended Cos = 1, Sin = 0;
-};
-
-Direction DirectionOf(std::int64_t tenths) {
-  std::int64_t t = tenths % 3600;
-  if (t < 0) t += 3600;
-  switch (t) {
-    case 0: return {1, 0};
-    case 900: return {0, 1};
-    case 1800: return {-1, 0};
-    case 2700: return {0, -1};
-    default: break;
-  }
-  const Extended rad = static_cast<Extended>(t) * std::numbers::pi_v<long double> / 1800;
-  return {std::cos(rad), std::sin(rad)};
-}
-
 std::int64_t Round64(Extended v) { return RoundHalfEven64(v); }
 int Trunc(Extended v) {
   if (std::isnan(v)) return 0;
@@ -71,7 +51,7 @@ class ShadowPainter {
   void Draw(const QString& text, QPoint p, std::int64_t thetaS, int escapement) {
     const WordArtSettings& s = d_.Settings;
     if (!s.ShowShadow) return;
-    const Direction dir = DirectionOf(thetaS);
+    const WordArtDirection dir = WordArtDirectionOf(thetaS);
     if (!s.Shadow3D) {
       out_.TextOut(text, p + Offset(d_.Length(held_.Distance), dir), escapement, s.ShadowColor);
       return;
@@ -87,7 +67,7 @@ class ShadowPainter {
   }
 
  private:
-  static QPoint Offset(int d, const Direction& dir) {
+  static QPoint Offset(int d, const WordArtDirection& dir) {
     return {static_cast<int>(Round64(d * dir.Cos)), -static_cast<int>(Round64(d * dir.Sin))};
   }
 
@@ -101,7 +81,7 @@ void DrawLineForm(WordArtOutput& out, const WordArtDrawing& d, const Held& held)
   if (TrimBlanks(d.Text).isEmpty()) return;
   const QSize extent = out.TextExtent(d.Text);
   const Extended w = extent.width(), h = extent.height();
-  const Direction dir = DirectionOf(std::int64_t{held.Angle} * 10);
+  const WordArtDirection dir = WordArtDirectionOf(std::int64_t{held.Angle} * 10);
   const int x0 = Trunc((d.Size.width() - w * dir.Cos - h * dir.Sin) / 2);
   const int y0 = Trunc((d.Size.height() - h * dir.Cos + w * dir.Sin) / 2);
   const int escapement = held.Angle * 10;
@@ -116,7 +96,7 @@ void DrawGuide(WordArtOutput& out, const WordArtDrawing& d, const Held& held) {
   out.GuideCircle(QRect(0, 0, 2 * dd, 2 * dd));
   if (m < dd) out.GuideCircle(QRect(m, m, 2 * dd - 2 * m, 2 * dd - 2 * m));
   const auto point = [dd](std::int64_t degrees) {
-    const Direction dir = DirectionOf(degrees * 10);
+    const WordArtDirection dir = WordArtDirectionOf(degrees * 10);
     return QPoint(dd + static_cast<int>(Round64(dd * dir.Cos)), dd - static_cast<int>(Round64(dd * dir.Sin)));
   };
   const std::int64_t r = held.RotateAngle;
@@ -137,7 +117,7 @@ void DrawArcForm(WordArtOutput& out, const WordArtDrawing& d, const Held& held) 
   const std::int64_t shadowTenths = std::int64_t{held.ShadowAngle} * 10;
   ShadowPainter shadows(out, d, held);
   const auto place = [&](const QString& ch, std::int64_t e, Extended radius) {
-    const Direction dir = DirectionOf(a);
+    const WordArtDirection dir = WordArtDirectionOf(a);
     const int x = static_cast<int>(Round64(dir.Cos * radius));
     const int y = static_cast<int>(Round64(dir.Sin * radius));
     const QPoint at(r + x, r - y);
@@ -161,6 +141,20 @@ void DrawArcForm(WordArtOutput& out, const WordArtDrawing& d, const Held& held) 
 }
 
 }  // namespace
+
+WordArtDirection WordArtDirectionOf(std::int64_t tenths) {
+  std::int64_t t = tenths % 3600;
+  if (t < 0) t += 3600;
+  switch (t) {
+    case 0: return {1, 0};
+    case 900: return {0, 1};
+    case 1800: return {-1, 0};
+    case 2700: return {0, -1};
+    default: break;
+  }
+  const Extended rad = static_cast<Extended>(t) * std::numbers::pi_v<long double> / 1800;
+  return {std::cos(rad), std::sin(rad)};
+}
 
 std::int32_t NormalizeDegrees(std::int64_t degrees) {
   std::int64_t v = degrees % 360;

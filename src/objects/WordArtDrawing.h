@@ -64,6 +64,12 @@ constexpr Extended kMaxShadowDistance = 300;
 // when k >= n, otherwise each channel c1 + MulDiv(k, c2 - c1, n) (system
 // colours resolved).
 TColor WordArtColourStep(TColor c1, TColor c2, int n, int k);
+// Cosine and sine of an angle in tenths of a degree, exact at the quarter
+// turns (so that a text turned by 90 degrees is centred to the pixel).
+struct WordArtDirection {
+  Extended Cos = 1, Sin = 0;
+};
+WordArtDirection WordArtDirectionOf(std::int64_t tenths);
 // An angle in degrees brought into 0..359.
 std::int32_t NormalizeDegrees(std::int64_t degrees);
 // The text without leading and trailing blanks and control characters.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <cmath>
 
@@ -231,10 +233,10 @@ TEST_F(PrintedWordArt, FixtureDrawsAroundItsCircleWithItsShadow) {
   EXPECT_TRUE(test::InkBox(preview.RenderPageImage(1, 300).convertToFormat(QImage::Format_RGB32)).isEmpty());
 }
 
-// A round disc label, 116 mm across with a 41 mm hole: a title around the
-// top with a 3-D shadow and a line around the bottom, read left to right,
-// at 300 dpi. The picture is kept in the build folder for a look.
-TEST_F(PrintedWordArt, DiscLabelAt300Dpi) {
+// Records a round disc label on a 120 x 120 mm page, 116 mm across with a
+// 41 mm hole: a title around the top with a 3-D shadow and a line around
+// the bottom, read left to right.
+void RecordDisc(TdzDesigner& d, TdzPreview& preview) {
   TdzSheetInfo disc = DefaultSheetProduct();
   disc.LabelStyle = stEllipse;
   disc.SheetWidth = 120;
@@ -246,11 +248,10 @@ TEST_F(PrintedWordArt, DiscLabelAt300Dpi) {
   disc.HoleLeft = disc.HoleTop = 37.5L;
   disc.HoleWidth = disc.HoleHeight = 41;
   d.ApplyProduct(disc, false, QString(), QString());
-  ASSERT_EQ(d.Sheet().WidthMM(), 116);
+  EXPECT_EQ(d.Sheet().WidthMM(), 116);
   preview.SetPageSize(ucMillimetres, 120, 120);
 
   auto* title = dynamic_cast<TDZWordArt*>(d.CreateObject(otWordArt));
-  ASSERT_NE(title, nullptr);
   title->SetCaption(QStringLiteral("Ornis Flex 艺术字"));
   title->SetWordartType(wtArc);
   title->SetFont(TFont{QStringLiteral("Arial"), 28, clBlack, fsBold});
@@ -276,6 +277,11 @@ TEST_F(PrintedWordArt, DiscLabelAt300Dpi) {
 
   preview.Clear();
   for (TDZWordArt* a : {title, foot}) a->PrintTo(preview, 2, 2, 0, 0);
+}
+
+// Drawn at 300 dpi; the picture is kept in the build folder for a look.
+TEST_F(PrintedWordArt, DiscLabelAt300Dpi) {
+  RecordDisc(d, preview);
   const QImage page = preview.RenderPageImage(1, 300).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(page.size(), QSize(1417, 1417));
   page.save(QStringLiteral(ORNIS_BINARY_DIR "/wordart-disc-300dpi.png"));
@@ -307,6 +313,35 @@ TEST_F(PrintedWordArt, DiscLabelAt300Dpi) {
   EXPECT_GT(blue, 1500);
   // Centred on the top: about as much title left of the centre as right.
   EXPECT_NEAR(double(blackLeft) / black, 0.5, 0.15);
+}
+
+// The same page as a PDF read back by poppler: the title's ink around the
+// top, the foot line's around the bottom, nothing in the hole or off the disc.
+TEST_F(PrintedWordArt, DiscLabelInAPdf) {
+  RecordDisc(d, preview);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("disc.pdf"));
+  ASSERT_TRUE(preview.PrintToPdf(pdf));
+  QProcess p;
+  const QString stem = dir.filePath(QStringLiteral("disc"));
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+  ASSERT_TRUE(p.waitForFinished(120000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  const QImage page(stem + QStringLiteral(".png"));
+  ASSERT_EQ(page.size(), QSize(709, 709));  // 120 mm at 150 dpi
+  const double c = 60 / 25.4 * 150, hole = 20.5 / 25.4 * 150, edge = 58 / 25.4 * 150;
+  int upper = 0, lower = 0, wrong = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) > 128) continue;
+      const double r = std::hypot(x - c, y - c);
+      if (r < hole - 1 || r > edge + 1) ++wrong;
+      (y < c ? upper : lower)++;
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(upper, 1500);
+  EXPECT_GT(lower, 300);
 }
 
 }  // namespace
