@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <map>
 
+#include "../../tests/cli/PrintJobRecords.h"
 #include "../../tests/print/PdfSupport.h"
 #include "designfile/DesignCodec.h"
 
@@ -26,7 +27,8 @@ using namespace ornis;
 namespace {
 
 // The job's geometry (millimetres): the A4 product of 2 x 8 labels.
-constexpr double kLeftMargin = 5, kTopMargin = 14, kLabelW = 98.75, kLabelH = 34.125, kGap = 2.5;
+constexpr double kLeftMargin = test::kJobLeftMargin, kTopMargin = test::kJobTopMargin, kLabelW = test::kJobLabelW,
+                 kLabelH = test::kJobLabelH, kGap = test::kJobGapAcross;
 constexpr int kAcross = 2, kDown = 8, kPerPage = kAcross * kDown;
 // The objects on the label.
 constexpr double kNameX = 6, kNameY = 4, kCityX = 6, kCityY = 12;
@@ -48,50 +50,19 @@ Record RecordAt(int i) {
           QStringLiteral("ORN%1").arg(i + 1, 6, 10, QLatin1Char('0'))};
 }
 
-TextRecord Text(int points) {
-  TextRecord t;
-  t.AutoSize = 0;
-  t.Transparent = 1;
-  t.Font = FontRecord{QStringLiteral("Arial"), static_cast<std::uint8_t>(points), 0, 0};
-  return t;
-}
-
-CommonRecord Box(double left, double top, double width, double height) {
-  CommonRecord c;
-  c.ObjectLeft = left;
-  c.ObjectTop = top;
-  c.ObjectWidth = width;
-  c.ObjectHeight = height;
-  return c;
-}
-
 DesignRecord JobDesign() {
   DesignRecord d;
-  SheetRecord& s = d.Sheet;
-  s.CatalogCompany = QStringLiteral("Bench");
-  s.CatalogType = QStringLiteral("Address labels");
-  s.CatalogLabel = QStringLiteral("2x8");
-  s.LabelDescription = QStringLiteral("A4 2 x 8");
-  s.SheetCode = QStringLiteral("A4");
-  s.SheetWidth = 210;
-  s.SheetHeight = 297;
-  s.RoundWidth = s.RoundHeight = 2.5L;
-  s.LabelColor = 0x00FFFFFF;
-  s.LabelRows = kAcross;
-  s.LabelCols = kDown;
-  s.LeftMargin = kLeftMargin;
-  s.TopMargin = kTopMargin;
-  s.RightMargin = 5;
-  s.BottomMargin = 10;
-  s.DistRows = kGap;
-  s.DistCols = 0;
-  s.HoleStyle = 2;  // no hole
+  d.Sheet = test::A4TwoByEightSheet();
+  d.Sheet.CatalogCompany = QStringLiteral("Bench");
+  d.Sheet.CatalogType = QStringLiteral("Address labels");
+  d.Sheet.CatalogLabel = QStringLiteral("2x8");
+  d.Sheet.LabelDescription = QStringLiteral("A4 2 x 8");
 
-  ObjectRecord frame{4, Box(2, 2, 94.75L, 30.125L), RectBody{3, 3}};
+  ObjectRecord frame{4, test::BoxAt(2, 2, 94.75L, 30.125L), RectBody{3, 3}};
   frame.Common.BrushStyle = 1;  // clear
   frame.Common.PenWidth = 0.2L;
-  ObjectRecord name{6, Box(kNameX, kNameY, 86, 7), DataBody{QStringLiteral("Name"), Text(12)}};
-  ObjectRecord city{6, Box(kCityX, kCityY, 86, 6), DataBody{QStringLiteral("City"), Text(10)}};
+  ObjectRecord name{6, test::BoxAt(kNameX, kNameY, 86, 7), DataBody{QStringLiteral("Name"), test::TextOf(12)}};
+  ObjectRecord city{6, test::BoxAt(kCityX, kCityY, 86, 6), DataBody{QStringLiteral("City"), test::TextOf(10)}};
   BarcodeBody code;
   code.DataGubun = 1;  // from a field
   code.DataField = QStringLiteral("Code");
@@ -99,7 +70,7 @@ DesignRecord JobDesign() {
   code.ShowLabels = 1;
   code.Transparent = 1;
   code.Font = FontRecord{QStringLiteral("Arial"), 8, 0, 0};
-  ObjectRecord barcode{7, Box(kCodeX, kCodeY, kCodeW, kCodeH), code};
+  ObjectRecord barcode{7, test::BoxAt(kCodeX, kCodeY, kCodeW, kCodeH), code};
   d.Stream.Objects = {frame, name, city, barcode};
   return d;
 }

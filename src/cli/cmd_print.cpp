@@ -38,10 +38,13 @@ namespace ornis::cli {
 
 namespace {
 
-const QString kSynopsis = QStringLiteral(
-    "print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|-] [--kind labels|sheets|data] [--count N] "
-    "[--sheets N] [--records FIRST,COUNT] [--copies N [--collate]] [--start-label ROW,COL] [--outlines] "
-    "[--single-page] [--code-page GBK|CP949] [--accept-newer] [--quiet]");
+const QString kSynopsis =
+    QStringLiteral("print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|-] [OPTIONS]");
+const QString kUsage = QStringLiteral(
+    "print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|-] [--kind labels|sheets|data]\n"
+    "         [--count N] [--sheets N] [--records FIRST,COUNT] [--copies N [--collate]]\n"
+    "         [--start-label ROW,COL] [--outlines] [--single-page] [--code-page GBK|CP949]\n"
+    "         [--accept-newer] [--quiet]");
 
 const QString kHelp = QStringLiteral(
     "Usage: ornisflex-batch %1\n\n"
@@ -69,7 +72,8 @@ const QString kHelp = QStringLiteral(
     "  --accept-newer        read a design made by a newer version\n"
     "  --quiet               no progress line (shown on standard error for runs over a second)\n\n"
     "Exit status: 0 printed, 1 the output could not be written, 2 usage error,\n"
-    "3 the design or the data cannot be read (also: a field the data lacks, no records).");
+    "3 the design or the data cannot be read (also: a field the data lacks, no records),\n"
+    "130 interrupted (nothing is printed and OUT is left as it was).");
 
 volatile std::sig_atomic_t g_interrupted = 0;
 extern "C" void OnInterrupt(int) { g_interrupted = 1; }
@@ -221,6 +225,10 @@ class ProgressLine {
     if (ms < 1000 || ms - shownAt_ < (terminal_ ? 200 : 1000)) return;
     shownAt_ = ms;
     Write(page, labels, total, ms);
+  }
+  // Ends a line rewritten in place, so that a message can follow.
+  void EndLine() {
+    if (terminal_ && shownAt_ >= 0) Err() << "\n";
   }
   void Done(int pages, int labels, int total) {
     if (quiet_ || shownAt_ < 0) return;
@@ -510,12 +518,14 @@ int Run(const QStringList& input) {
   std::signal(SIGTERM, previousTerm);
   if (!runError.isEmpty() || g_interrupted) {
     // Nothing of a run that did not end reaches the printer or OUT.
+    progress.EndLine();
     printer->abort();
     stream.Finish();
     if (!runError.isEmpty()) return fail(kExitInput, runError);
     return fail(130, QStringLiteral("interrupted; nothing was printed to %1").arg(target));
   }
   const bool finished = stream.Finish();
+  if (!finished || stream.Failed()) progress.EndLine();
   if (!finished || stream.Failed())
     return fail(kExitFailure, QStringLiteral("cannot write %1: the print job failed").arg(target));
   if (result.NothingPrinted()) return fail(kExitInput, QStringLiteral("nothing to print"));
@@ -527,7 +537,7 @@ int Run(const QStringList& input) {
   return kExitOk;
 }
 
-const BatchCommandRegistrar kRegistrar(BatchCommand{QStringLiteral("print"), kSynopsis, kHelp.arg(kSynopsis), Run});
+const BatchCommandRegistrar kRegistrar(BatchCommand{QStringLiteral("print"), kSynopsis, kHelp.arg(kUsage), Run});
 
 }  // namespace
 }  // namespace ornis::cli

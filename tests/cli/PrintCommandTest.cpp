@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "../print/PdfSupport.h"
+#include "PrintJobRecords.h"
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
 #include "designfile/DesignCodec.h"
@@ -35,50 +36,24 @@ RunResult Batch(const QStringList& args, const QByteArray& input = {}) {
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-// The A4 product of 2 x 8 labels (98.75 x 34.125 mm from (5, 14), 2.5 mm apart).
-constexpr double kLabelW = 98.75, kLabelH = 34.125, kGap = 2.5, kLeft = 5, kTop = 14;
-
-TextRecord Text(int points) {
-  TextRecord t;
-  t.AutoSize = 0;
-  t.Font = FontRecord{QStringLiteral("Arial"), static_cast<std::uint8_t>(points), 0, 0};
-  return t;
-}
-
-CommonRecord Box(double left, double top, double width, double height) {
-  CommonRecord c;
-  c.ObjectLeft = left;
-  c.ObjectTop = top;
-  c.ObjectWidth = width;
-  c.ObjectHeight = height;
-  return c;
-}
+constexpr double kLabelW = kJobLabelW, kLabelH = kJobLabelH, kGap = kJobGapAcross, kLeft = kJobLeftMargin,
+                 kTop = kJobTopMargin;
 
 // A design on that product: a fixed text "Tag" at (6, 4) of each label, and
 // the objects given.
 QByteArray Design(std::vector<ObjectRecord> more = {}, const QString& dataFile = {}) {
   DesignRecord d;
   SheetRecord& s = d.Sheet;
-  s.SheetCode = QStringLiteral("A4");
-  s.SheetWidth = 210;
-  s.SheetHeight = 297;
-  s.RoundWidth = s.RoundHeight = 2.5L;
-  s.LabelRows = 2;
-  s.LabelCols = 8;
-  s.LeftMargin = kLeft;
-  s.TopMargin = kTop;
-  s.RightMargin = 5;
-  s.BottomMargin = 10;
-  s.DistRows = kGap;
+  s = A4TwoByEightSheet();
   s.DataFileName = dataFile;
   s.DataKind = dataFile.isEmpty() ? QString() : QStringLiteral("DM_DATA");
-  d.Stream.Objects.push_back(ObjectRecord{0, Box(6, 4, 40, 7), LabelBody{QStringLiteral("Tag"), Text(12)}});
+  d.Stream.Objects.push_back(ObjectRecord{0, BoxAt(6, 4, 40, 7), LabelBody{QStringLiteral("Tag"), TextOf(12)}});
   for (ObjectRecord& o : more) d.Stream.Objects.push_back(std::move(o));
   return WriteDesignBytes(d, CodePage());
 }
 
 ObjectRecord DataText(const QString& field, double left, double top) {
-  return ObjectRecord{6, Box(left, top, 80, 7), DataBody{field, Text(12)}};
+  return ObjectRecord{6, BoxAt(left, top, 80, 7), DataBody{field, TextOf(12)}};
 }
 
 // A Code 128 barcode of a field, its text shown under the bars.
@@ -89,7 +64,7 @@ ObjectRecord FieldBarcode(const QString& field) {
   b.TypBarCode = 7;
   b.ShowLabels = 1;
   b.Font = FontRecord{QStringLiteral("Arial"), 9, 0, 0};
-  return ObjectRecord{7, Box(6, 14, 60, 14), b};
+  return ObjectRecord{7, BoxAt(6, 14, 60, 14), b};
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
