@@ -11,6 +11,7 @@
 #include "ui/dialogs/DataQtDialogs.h"
 #include "ui/dialogs/ImageInfoDialog.h"
 #include "ui/dialogs/QtShapeDialogs.h"
+#include "ui/dialogs/WordArtInfoDialog.h"
 
 namespace ornis {
 
@@ -18,7 +19,8 @@ class TQtObjectDialogs : public TObjectDialogs,
                          public TQtShapeDialogs,
                          public TQtImageDialogs,
                          public TQtBarcodeDialogs,
-                         public TQtDataDialogs {
+                         public TQtDataDialogs,
+                         public TQtWordArtDialogs {
  public:
   // clipArtFolder gives the surface's clip-art folder when the image dialog asks.
   TQtObjectDialogs(QWidget* parent, std::function<QString()> clipArtFolder)
@@ -26,6 +28,7 @@ class TQtObjectDialogs : public TObjectDialogs,
         TQtImageDialogs(parent, std::move(clipArtFolder)),
         TQtBarcodeDialogs(parent),
         TQtDataDialogs(parent),
+        TQtWordArtDialogs(parent),
         parent_(parent) {}
 
   bool EditLabel(const QString& caption, TLabelDialogValues& values) override;

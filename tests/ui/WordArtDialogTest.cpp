@@ -1,6 +1,6 @@
 // The word-art dialog: what it shows, the page of each style, the spin boxes
 // and sliders kept equal, the shadow enabling rules, what OK gives back, and
-// a word art edited through the real window.
+// a word art edited through the application's dialogs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include "objects/ObjectDialogs.h"
 #include "objects/WordArt.h"
 #include "sheets/DefaultProduct.h"
+#include "ui/QtObjectDialogs.h"
 #include "ui/dialogs/WordArtInfoDialog.h"
 
 namespace ornis {
@@ -141,18 +142,12 @@ TEST(WordArtDialog, ShadowEnablingRules) {
   EXPECT_TRUE(d.DistanceSpin()->isEnabled());
 }
 
-// The application's dialogs for the surface: the label dialog refuses, the
-// word-art dialog is the real window.
-struct AppDialogs : TObjectDialogs, TQtWordArtDialogs {
-  AppDialogs() : TQtWordArtDialogs(nullptr) {}
-  bool EditLabel(const QString&, TLabelDialogValues&) override { return false; }
-};
-
 TEST(WordArtDialog, EditsAWordArtThroughTheWindow) {
   TdzDesigner d;
   d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
-  AppDialogs dialogs;
+  TQtObjectDialogs dialogs(nullptr, [] { return QString(); });  // the application's
   d.SetObjectDialogs(&dialogs);
+  ASSERT_EQ(WordArtDialogsOf(&d), static_cast<TWordArtDialogs*>(&dialogs));
   auto* o = dynamic_cast<TDZWordArt*>(d.CreateObject(otWordArt));
   ASSERT_NE(o, nullptr);
   QString title;
