@@ -343,6 +343,16 @@ TEST_F(WordArts, ToolDrawsAWordArtAndOpensItsDialog) {
   ASSERT_NE(dragged, nullptr);
   EXPECT_EQ(dragged->Caption(), QStringLiteral("Dragged"));
   EXPECT_EQ(dragged->GetBoundsRect(), QRect(250, 10, 100, 100));
+
+  // A double click on its text opens the dialog again; in a corner of its
+  // box, away from the turned text, it finds nothing.
+  const size_t shown = dialogs.titles.size();
+  d.MouseMove(Qt::NoModifier, 252, 12, d.KindAt(252, 12));
+  d.DblClick(otWordArt);
+  EXPECT_EQ(dialogs.titles.size(), shown);
+  d.MouseMove(Qt::NoModifier, 300, 60, d.KindAt(300, 60));
+  d.DblClick(otWordArt);
+  EXPECT_EQ(dialogs.titles.size(), shown + 1);
 }
 
 // A blank caption shows only the corner marks, even with the guide on.
