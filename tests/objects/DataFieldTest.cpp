@@ -71,6 +71,7 @@ TEST_F(DataFieldObject, CaptionShowsTheFieldOrWhyItIsUnbound) {
 TEST_F(DataFieldObject, FollowsTheCurrentRecordWithoutMarkingTheDesign) {
   TDZData* name = MakeField(QStringLiteral("姓名"));
   name->SetAutoSize(true);
+  d.Select(name);
   d.SetModified(false);
   const Extended alderWidth = name->WidthMM();
   table.cursor.Next();
@@ -79,6 +80,9 @@ TEST_F(DataFieldObject, FollowsTheCurrentRecordWithoutMarkingTheDesign) {
   table.cursor.Next();
   EXPECT_EQ(name->Caption(), QStringLiteral("Dogwood"));
   EXPECT_GT(name->WidthMM(), alderWidth);
+  // The grab handles follow the new size.
+  ASSERT_EQ(d.Handles().size(), 1u);
+  EXPECT_EQ(d.Handles()[0].bounds, name->GetBoundsRect());
   table.cursor.Last();
   EXPECT_EQ(name->Caption(), QStringLiteral("Elm"));
   EXPECT_LT(name->WidthMM(), alderWidth);
