@@ -16,7 +16,7 @@ namespace {
 
 using Target = QString (*)(const std::uint8_t*, std::size_t);
 
-QString Run(Target target, const QByteArray& bytes) {
+QString RunTarget(Target target, const QByteArray& bytes) {
   return target(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -27,7 +27,7 @@ void Replay(const QString& folder, Target target) {
   for (const QString& name : files) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    const QString failure = Run(target, f.readAll());
+    const QString failure = RunTarget(target, f.readAll());
     EXPECT_TRUE(failure.isEmpty()) << name << ": " << failure;
   }
 }
@@ -47,10 +47,10 @@ TEST(FuzzCorpusTest, ObjectStreams) {
     if (DesignFile::LoadFromBytes(d, f.readAll(), [](const QString&) { return true; }).status != LoadStatus::Loaded)
       continue;
     const QByteArray stream = DesignFile::WriteAllObjects(d);
-    EXPECT_TRUE(Run(fuzz::FuzzDesignObjects, stream).isEmpty()) << name;
+    EXPECT_TRUE(RunTarget(fuzz::FuzzDesignObjects, stream).isEmpty()) << name;
     // Every cut of the stream is refused or read, never a crash.
     for (qsizetype n = 0; n < stream.size(); n += 7)
-      EXPECT_TRUE(Run(fuzz::FuzzDesignObjects, stream.left(n)).isEmpty()) << name << " cut at " << n;
+      EXPECT_TRUE(RunTarget(fuzz::FuzzDesignObjects, stream.left(n)).isEmpty()) << name << " cut at " << n;
   }
 }
 

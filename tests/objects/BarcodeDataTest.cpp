@@ -143,7 +143,7 @@ TEST_F(BarcodeData, PostalBarcodeFollowsItsField) {
   z->SetDataField(QStringLiteral("Zip"));
   EXPECT_EQ(z->ZipCode(), QStringLiteral("111011"));
   table.cursor.Next();
-  EXPECT_EQ(z->ZipCode(), QStringLiteral("121022"));
+  EXPECT_EQ(z->ZipCode(), QStringLiteral("122022"));  // "122-022"
   table.cursor.Close();
   EXPECT_EQ(z->ZipCode(), QStringLiteral("000000"));
   EXPECT_EQ(z->InternalCode(), QStringLiteral("0000000"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -146,6 +147,7 @@ inline QImage RenderPdfPage(const QString& pdf, int page, int dpi, const QString
                                        QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                        QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
   if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+  QImageReader::setAllocationLimit(512);  // an A4 page at 600 dpi is above Qt's default cap
   return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 

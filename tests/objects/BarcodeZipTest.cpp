@@ -25,7 +25,7 @@ TEST(ZipBarcodeCode, NormalisationAndInternalForm) {
       {"1234567", "123456", "6543219"},  // the first six kept; sum 21: check 9
       {"", "000000", "0000000"},
       {"a9b8-7 6x5y4z", "987654", "4567891"},  // sum 39: check 1
-      {"999999", "999999", "9999994"},         // sum 54: check 6
+      {"999999", "999999", "9999996"},         // sum 54: check 6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -53,8 +53,9 @@ TEST_F(ZipBarcode, FixedSize) {
   EXPECT_EQ(z->HeightMM(), 4.2L);
   EXPECT_NEAR(double(z->LeftMM()), 3.0, 0.2);
   EXPECT_NEAR(double(z->TopMM()), 2.0, 0.2);
-  // A drag up and to the left starts at its top-left corner all the same.
-  z->SetBoundsRect(QRect(QPoint(d.px(20), d.px(20)), QPoint(d.px(5), d.px(8))));
+  // A drag up and to the left (from 20, 20 to 5, 8) starts at its top-left
+  // corner all the same.
+  z->SetBoundsRect(QRect(d.px(20), d.px(20), d.px(5) - d.px(20), d.px(8) - d.px(20)));
   EXPECT_NEAR(double(z->LeftMM()), 5.0, 0.2);
   EXPECT_NEAR(double(z->TopMM()), 8.0, 0.2);
   EXPECT_EQ(z->WidthMM(), 69.22L);

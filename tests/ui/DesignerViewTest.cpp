@@ -14,6 +14,7 @@
 #include "objects/BarcodeDialogs.h"
 #include "objects/ImageDialogs.h"
 #include "objects/Label.h"
+#include "objects/ObjectDialogs.h"
 #include "objects/ShapeDialogs.h"
 #include "sheets/DefaultProduct.h"
 #include "ui/DesignerView.h"
