@@ -256,8 +256,17 @@ void TfmMain::CreateMenusAndToolbars() {
     if (*n) database->addAction(Action(QString::fromLatin1(n)));
     else database->addSeparator();
   }
-  if (auto* data = findChild<TDataTableDock*>())
+  if (auto* data = findChild<TDataTableDock*>()) {
     connect(Action(QStringLiteral("ShowDataWindowCmd")), &QAction::toggled, data, &TDataTableDock::SetGridWanted);
+    const auto updateDataCommands = [this, data] {
+      Action(QStringLiteral("DataCloseCmd"))->setEnabled(data->Active());
+      for (const char* n : {"DataFirstCmd", "DataPrevCmd"})
+        Action(QString::fromLatin1(n))->setEnabled(data->CanMoveBack());
+      for (const char* n : {"DataNextCmd", "DataLastCmd"}) Action(QString::fromLatin1(n))->setEnabled(data->CanMoveOn());
+    };
+    connect(data, &TDataTableDock::Changed, this, updateDataCommands);
+    updateDataCommands();
+  }
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
   basicToolbar_->setObjectName(QStringLiteral("BasicToolbar"));

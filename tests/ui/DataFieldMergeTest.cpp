@@ -97,6 +97,10 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
   // Without a data table the field tool makes nothing.
   EXPECT_EQ(d.CreateObjectInRect(otData, QRect(10, 10, 100, 14)), nullptr);
 
+  const auto enabled = [&](const char* name) { return w->Action(QString::fromLatin1(name))->isEnabled(); };
+  for (const char* n : {"DataCloseCmd", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
+    EXPECT_FALSE(enabled(n)) << n;
+
   prompts.fileAnswers.push_back(MakePeopleFile(home.path()));
   w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
   ASSERT_NE(Data(), nullptr);
@@ -121,9 +125,21 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
   ASSERT_NE(dynamic_cast<TDZFxLabel*>(d.CreateObjectInRect(otFxLabel, QRect(10, 70, 150, 14))), nullptr);
   EXPECT_EQ(name->Caption(), QStringLiteral("Alder"));
 
+  // The data moves are enabled by where the record stands.
+  EXPECT_TRUE(enabled("DataCloseCmd"));
+  EXPECT_FALSE(enabled("DataFirstCmd"));
+  EXPECT_FALSE(enabled("DataPrevCmd"));
+  EXPECT_TRUE(enabled("DataNextCmd"));
+  EXPECT_TRUE(enabled("DataLastCmd"));
+  w->Action(QStringLiteral("DataNextCmd"))->trigger();
+  EXPECT_TRUE(enabled("DataPrevCmd"));
+
   // The grid and the data moves move the record the fields show.
   w->Action(QStringLiteral("DataLastCmd"))->trigger();
   EXPECT_EQ(name->Caption(), QStringLiteral("Elm"));
+  EXPECT_FALSE(enabled("DataNextCmd"));
+  EXPECT_FALSE(enabled("DataLastCmd"));
+  EXPECT_TRUE(enabled("DataFirstCmd"));
   EXPECT_EQ(Data()->Grid()->currentIndex().row(), 4);
   Data()->Grid()->setCurrentIndex(Data()->Grid()->model()->index(1, 0));
   EXPECT_EQ(name->Caption(), QStringLiteral("Birch"));
@@ -150,6 +166,8 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
   EXPECT_EQ(name->Caption(), QStringLiteral("[姓名]"));
   EXPECT_EQ(d.PrintSettings.PrintKind, pkLabels);
   EXPECT_EQ(d.PrintSettings.DataSet, nullptr);
+  for (const char* n : {"DataCloseCmd", "DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"})
+    EXPECT_FALSE(enabled(n)) << n;
 }
 
 TEST_F(DataFieldMerge, AFileWithoutMembersIsRefused) {

@@ -62,7 +62,11 @@ bool TDataTableDock::OpenDataFile(const QString& path) {
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
     if (cursor_ && row.isValid() && cursor_->RecNo() != row.row() + 1) cursor_->SetRecNo(row.row() + 1);
   });
-  connect(cursor_.get(), &DataCursor::CurrentChanged, this, [this] { SelectCurrentRow(); });
+  connect(cursor_.get(), &DataCursor::CurrentChanged, this, [this] {
+    SelectCurrentRow();
+    emit Changed();
+  });
+  connect(cursor_.get(), &DataCursor::DataSetChanged, this, &TDataTableDock::Changed);
   source_.SetCursor(cursor_.get());
   if (designer_) {
     designer_->PrintSettings.DataSet = printData_.get();
@@ -72,6 +76,7 @@ bool TDataTableDock::OpenDataFile(const QString& path) {
   dock_->setWindowTitle(QStringLiteral("数据窗口 - ") + path);
   ShowGrid();
   SelectCurrentRow();
+  emit Changed();
   return true;
 }
 
@@ -97,6 +102,7 @@ void TDataTableDock::CloseDataFile() {
   connection_.reset();
   fileName_.clear();
   ShowGrid();
+  emit Changed();
 }
 
 void TDataTableDock::SetGridWanted(bool wanted) {

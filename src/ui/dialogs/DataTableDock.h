@@ -53,10 +53,19 @@ class TDataTableDock : public QObject {
   void SetGridWanted(bool wanted);
   bool GridWanted() const { return gridWanted_; }
 
+  // The data moves, and whether each can go anywhere now: first and
+  // previous need an open table not at its beginning, next and last one not
+  // at its end.
   void First();
   void Prior();
   void Next();
   void Last();
+  bool CanMoveBack() const { return Active() && cursor_->RecNo() > 1; }
+  bool CanMoveOn() const { return Active() && cursor_->RecNo() < cursor_->RecordCount(); }
+
+ signals:
+  // A table opened or closed, or the current record moved.
+  void Changed();
 
  private:
   void SelectCurrentRow();
