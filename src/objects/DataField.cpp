@@ -1,10 +1,9 @@
 #include "objects/DataField.h"
 
 #include "objects/DataDialogs.h"
+#include "objects/DataText.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/Surface.h"
-#include "print/TdzCanvas.h"
-#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -71,21 +70,13 @@ bool TDZData::Edit(int mode) {
   v.DataField = mode == 1 ? QString() : dataField_;
   v.Font = Font();
   v.Color = Color();
-  v.Alignment = Alignment() == taCenter ? 1 : Alignment() == taRightJustify ? 2 : 0;
+  v.Alignment = AlignmentIndex(Alignment());
   v.Transparent = Transparent();
   v.AutoSize = AutoSize();
   if (!dialogs->EditField(v)) return true;
   MarkModified();
   SetDataField(v.DataField);
-  SetAlignment(v.Alignment == 1 ? taCenter : v.Alignment == 2 ? taRightJustify : taLeftJustify);
-  SetTransparent(v.Transparent);
-  SetAutoSize(v.AutoSize);
-  SetWordWrap(!v.AutoSize);
-  SetColor(v.Color);
-  SetFont(v.Font);
-  AdjustBounds();
-  Invalidate();
-  if (Surface()) Surface()->UpdateHandles(this);
+  ApplyTextDialogSettings(*this, {v.Alignment, -1, v.Transparent, v.AutoSize, v.Color, v.Font});
   return true;
 }
 
@@ -93,13 +84,8 @@ void TDZData::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended
   TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
   // The record current now, even when the table's controls are held still.
   FollowRecord();
-  const PrintClips clips = Surface() ? BuildPrintClips(*Surface(), left, top, clipX, clipY) : PrintClips{};
-  TdzCanvas& canvas = preview.Canvas();
   // The background as the surface shows it.
-  canvas.Brush = TdzBrush{Color(), Transparent() ? bsClear : bsSolid};
-  canvas.Font = TdzFont{Font().Color, Font().Name, Font().Size, Font().Style};
-  canvas.TextRect(Caption(), Alignment(), Layout(), WordWrap(), ucMillimetres, left + LeftMM(), top + TopMM(),
-                  left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(), clips.Outer, clips.Inner);
+  RecordTextBox(*this, preview, Caption(), left, top, clipX, clipY);
 }
 
 }  // namespace ornis

@@ -5,11 +5,10 @@
 
 #include "core/Rounding.h"
 #include "objects/DataDialogs.h"
+#include "objects/DataText.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/Surface.h"
 #include "objects/UdfTokens.h"
-#include "print/TdzCanvas.h"
-#include "print/TdzPreview.h"
 
 namespace ornis {
 
@@ -38,8 +37,8 @@ bool TDZFxLabel::Edit(int mode) {
   TFxLabelDialogValues v;
   v.Font = Font();
   v.Color = Color();
-  v.Alignment = Alignment() == taCenter ? 1 : Alignment() == taRightJustify ? 2 : 0;
-  v.Layout = Layout() == tlCenter ? 1 : Layout() == tlBottom ? 2 : 0;
+  v.Alignment = AlignmentIndex(Alignment());
+  v.Layout = LayoutIndex(Layout());
   v.Transparent = Transparent();
   v.AutoSize = AutoSize();
   v.StartNo = startNo_;
@@ -54,28 +53,13 @@ bool TDZFxLabel::Edit(int mode) {
   tokenStr_ = v.TokenStr;
   currentNo_ = startNo_;
   UpdateCaption();
-  SetAlignment(v.Alignment == 1 ? taCenter : v.Alignment == 2 ? taRightJustify : taLeftJustify);
-  SetLayout(v.Layout == 1 ? tlCenter : v.Layout == 2 ? tlBottom : tlTop);
-  SetTransparent(v.Transparent);
-  SetAutoSize(v.AutoSize);
-  SetWordWrap(!v.AutoSize);
-  SetColor(v.Color);
-  SetFont(v.Font);
-  AdjustBounds();
-  Invalidate();
-  if (Surface()) Surface()->UpdateHandles(this);
+  ApplyTextDialogSettings(*this, {v.Alignment, v.Layout, v.Transparent, v.AutoSize, v.Color, v.Font});
   return true;
 }
 
 void TDZFxLabel::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
   TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
-  const PrintClips clips = Surface() ? BuildPrintClips(*Surface(), left, top, clipX, clipY) : PrintClips{};
-  TdzCanvas& canvas = preview.Canvas();
-  canvas.Brush = TdzBrush{Color(), Transparent() ? bsClear : bsSolid};
-  canvas.Font = TdzFont{Font().Color, Font().Name, Font().Size, Font().Style};
-  canvas.TextRect(ExpandTokens(tokenStr_, currentNo_), Alignment(), Layout(), WordWrap(), ucMillimetres,
-                  left + LeftMM(), top + TopMM(), left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(),
-                  clips.Outer, clips.Inner);
+  RecordTextBox(*this, preview, ExpandTokens(tokenStr_, currentNo_), left, top, clipX, clipY);
   if (advanceOnPrint_) currentNo_ += stepNo_;
 }
 
