@@ -8,7 +8,7 @@
 //   batch_print_job verify PDF CSV
 //     reads the PDF back with poppler: one page per 16 records, every text
 //     field of every label at the place the label formulas give (0.1 mm), and
-//     (zbarimg on every page at 150 dpi) every barcode with its record's value.
+//     (zbarimg on every page at 300 dpi) every barcode with its record's value.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -154,19 +154,20 @@ int Make(const QString& dir, int records) {
   return 0;
 }
 
-// The symbols zbarimg finds on each page of a PDF (rendered at 150 dpi).
+// The symbols zbarimg finds on each page of a PDF (rendered at 300 dpi).
 std::map<int, QStringList> ReadBarcodes(const QString& pdf, int pages, const QString& work) {
   std::map<int, QStringList> found;
   for (int p = 1; p <= pages; ++p) {
     const QString stem = QDir(work).filePath(QStringLiteral("page"));
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
                                               QStringLiteral("-png"), QStringLiteral("-f"), QString::number(p),
                                               QStringLiteral("-l"), QString::number(p),
                                               QStringLiteral("-singlefile"), pdf, stem});
     render.waitForFinished(-1);
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), stem + QStringLiteral(".png")});
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("-Sdisable"),
+                                           QStringLiteral("-Scode128.enable"), stem + QStringLiteral(".png")});
     zbar.waitForFinished(-1);
     for (const QByteArray& line : zbar.readAllStandardOutput().split('\n'))
       if (line.startsWith("CODE-128:")) found[p] << QString::fromUtf8(line.mid(9));

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -395,6 +396,11 @@ class PendingOutput {
 };
 
 int Run(const QStringList& input) {
+  // Every page allocates and frees the same large buffers (page objects, the
+  // page's PDF stream); keeping freed memory for reuse, instead of giving it
+  // back to the system after each page, saves a page fault storm.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   const QString who = QStringLiteral("ornisflex-batch print: ");
   auto fail = [&](int code, const QString& message) {
     Err() << who << message << "\n";

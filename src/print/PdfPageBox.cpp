@@ -34,7 +34,7 @@ int CorrectPdfPageBoxes(const QString& path, double widthPt, double heightPt) {
   // memory whole) and each box is rewritten where it stands. Blocks overlap
   // by more than a box's length, and a box is taken in the block where it
   // starts before the overlap, so every box is seen exactly once.
-  constexpr qint64 kBlock = 1 << 20;
+  constexpr qint64 kBlock = 256 * 1024;
   constexpr qint64 kOverlap = 256;
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite)) return -1;
