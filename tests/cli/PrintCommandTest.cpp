@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -41,12 +42,13 @@ constexpr double kLabelW = kJobLabelW, kLabelH = kJobLabelH, kGap = kJobGapAcros
 
 // A design on that product: a fixed text "Tag" at (6, 4) of each label, and
 // the objects given.
-QByteArray Design(std::vector<ObjectRecord> more = {}, const QString& dataFile = {}) {
+QByteArray Design(std::vector<ObjectRecord> more = {}, const QString& dataFile = {}, bool landscape = false) {
   DesignRecord d;
   SheetRecord& s = d.Sheet;
   s = A4TwoByEightSheet();
   s.DataFileName = dataFile;
   s.DataKind = dataFile.isEmpty() ? QString() : QStringLiteral("DM_DATA");
+  s.Landscape = landscape ? 1 : 0;
   d.Stream.Objects.push_back(ObjectRecord{0, BoxAt(6, 4, 40, 7), LabelBody{QStringLiteral("Tag"), TextOf(12)}});
   for (ObjectRecord& o : more) d.Stream.Objects.push_back(std::move(o));
   return WriteDesignBytes(d, CodePage());
@@ -197,7 +199,9 @@ TEST(BatchPrint, KindsCountsStartLabelAndCopies) {
     const Printed p = ReadBack(pdf);
     EXPECT_EQ(p.info.Pages, row.pages);
     EXPECT_EQ(WordsStarting(p, "Tag").size(), row.tags);
-    if (!row.codes.isEmpty()) EXPECT_EQ(WordsStarting(p, "C10"), row.codes);
+    if (!row.codes.isEmpty()) {
+      EXPECT_EQ(WordsStarting(p, "C10"), row.codes);
+    }
   }
   // The start label 2,2 leaves the first three labels empty.
   const Printed started = ReadBack(dir.filePath("run4.pdf"));
@@ -207,6 +211,45 @@ TEST(BatchPrint, KindsCountsStartLabelAndCopies) {
   ASSERT_NE(first, started.words.end());
   EXPECT_NEAR(first->XMinMM, LabelCorner(3).x() + 6, 0.1);
   EXPECT_NEAR(first->YMinMM, LabelCorner(3).y() + 4, 0.1);
+}
+
+TEST(BatchPrint, LandscapePagesAndLabelOutlines) {
+  QTemporaryDir dir;
+  const struct {
+    bool landscape, outlines;
+    double width, height;
+  } rows[] = {{false, false, 210, 297}, {false, true, 210, 297}, {true, true, 297, 210}};
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(n);
+    const QString design = dir.filePath(QStringLiteral("d%1.dgn").arg(n));
+    const QString pdf = dir.filePath(QStringLiteral("d%1.pdf").arg(n++));
+    ASSERT_TRUE(WriteFile(design, Design({}, {}, row.landscape)));
+    QStringList args{"print", design, "-o", pdf, "--count", "1"};
+    if (row.outlines) args << "--outlines";
+    const RunResult r = Batch(args);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const Printed p = ReadBack(pdf);
+    EXPECT_NEAR(p.info.WidthMM, row.width, 0.05);
+    EXPECT_NEAR(p.info.HeightMM, row.height, 0.05);
+    // The first label's outline: its left edge at the left margin (portrait)
+    // or the top margin (landscape), halfway down the label.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                              pdf + QStringLiteral(".page")});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage page(pdf + QStringLiteral(".page.png"));
+    ASSERT_FALSE(page.isNull());
+    const int x = row.landscape ? 140 : 50;  // tenths of a millimetre
+    const int y = row.landscape ? 540 : 310;
+    int darkest = 255;
+    for (int dx = -3; dx <= 3; ++dx) darkest = std::min(darkest, qGray(page.pixel(x + dx, y)));
+    if (row.outlines)
+      EXPECT_LT(darkest, 230);
+    else
+      EXPECT_EQ(darkest, 255);
+  }
 }
 
 TEST(BatchPrint, ReadsCsvFromStandardInputAndTheDesignsOwnDataFile) {
