@@ -15,6 +15,7 @@
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
 #include "designfile/DesignCodec.h"
+#include "support/TestSupport.h"
 
 using namespace ornis;
 using namespace ornis::test;
@@ -157,6 +158,44 @@ TEST(BatchPrint, MergesACsvFileAndPutsEveryLabelInItsPlace) {
   for (int i = 1; i <= 20; ++i) codes << QStringLiteral("C%1").arg(1000 + i);
   EXPECT_EQ(WordsStarting(p, "C10"), codes);
   EXPECT_EQ(Leftovers(dir), QStringList{"out.pdf"});
+}
+
+TEST(BatchPrint, IndependentFixtureDesignMergesWithSerialsPerRecord) {
+  // A design of every kind made by an independent writer: a data field
+  // "姓名" at (10, 14) on the A4 2 x 8 product, a serial Code 128 barcode
+  // from "SN-0001" and a UDF text with a serial.
+  const QString design = SharedFixture(QStringLiteral("dgn/files/all-kinds-v150.dgn"));
+  QTemporaryDir dir;
+  const QString csv = dir.filePath("names.csv");
+  ASSERT_TRUE(WriteFile(csv, QStringLiteral("编号,姓名\n1,王小明\n2,李华\n3,张伟\n").toUtf8()));
+  const struct {
+    QStringList options;
+    QStringList names, serials;
+  } rows[] = {
+      {{}, {"王小明", "李华", "张伟"}, {"SN-0001", "SN-0002", "SN-0003"}},
+      // Copies of one record share their serial value.
+      {{"--copies", "2"}, {"王小明", "王小明", "李华", "李华", "张伟", "张伟"},
+       {"SN-0001", "SN-0001", "SN-0002", "SN-0002", "SN-0003", "SN-0003"}},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    const QString pdf = dir.filePath(QStringLiteral("fixture%1.pdf").arg(n++));
+    const RunResult r = Batch(QStringList{"print", design, "--data", csv, "-o", pdf} + row.options);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const Printed p = ReadBack(pdf);
+    EXPECT_EQ(p.info.Pages, 1);
+    EXPECT_EQ(WordsStarting(p, "SN-"), row.serials);
+    // Across to 0.1 mm; down, the glyph box poppler reports for this CJK
+    // font starts 0.15 mm below the text's top (the font's own ascent).
+    for (int k = 0; k < row.names.size(); ++k) {
+      const QPointF corner = LabelCorner(k);
+      const auto at = std::find_if(p.words.begin(), p.words.end(), [&](const PdfWord& w) {
+        return w.Text == row.names[k] && std::abs(w.XMinMM - (corner.x() + 10)) <= 0.1 &&
+               std::abs(w.YMinMM - (corner.y() + 14)) <= 0.25;
+      });
+      EXPECT_NE(at, p.words.end()) << "label " << k;
+    }
+  }
 }
 
 TEST(BatchPrint, KindsCountsStartLabelAndCopies) {
