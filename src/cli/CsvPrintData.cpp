@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/DataError.h"
+
 namespace ornis::cli {
 
 TCsvPrintData::TCsvPrintData(CsvRecordFile& file) : file_(file) { Go(0); }
@@ -28,7 +30,9 @@ void TCsvPrintData::Go(int index) {
   index = std::clamp(index, 0, count - 1);
   if (index == current_) return;
   if (file_.NextIndex() != index) file_.Seek(index);
-  if (!file_.ReadNext(values_)) return;
+  // The scan counted this record: a file that no longer has it was changed.
+  if (!file_.ReadNext(values_))
+    throw DataError(QStringLiteral("the data file changed while it was printed (record %1 is gone)").arg(index + 1));
   current_ = index;
   if (disabled_ > 0)
     pending_ = true;

@@ -40,6 +40,7 @@ class TCsvPrintData : public TDataSource, public TPrintDataSet {
  private:
   // Makes record index current (clamped to the records; the last stays
   // current past the end) and tells the objects unless controls are off.
+  // Throws DataError when the record can no longer be read.
   void Go(int index);
 
   CsvRecordFile& file_;

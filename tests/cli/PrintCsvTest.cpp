@@ -111,6 +111,11 @@ TEST(PrintCsv, DataTableWalksAndReturnsToAnyRecordOfALongFile) {
   data.MoveBy(kRecords);
   data.Next();
   EXPECT_EQ(data.Current(), kRecords - 1);
+  // A file cut short while it is printed stops the run.
+  QFile cut(dir.filePath(QStringLiteral("data.csv")));
+  ASSERT_TRUE(cut.resize(1000));
+  data.First();
+  EXPECT_THROW(data.MoveBy(9000), DataError);
 }
 
 TEST(PrintCsv, FuzzCorpusKeepsTheReadersInvariants) {
