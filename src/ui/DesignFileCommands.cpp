@@ -14,11 +14,11 @@ namespace ornis {
 
 namespace {
 
-bool LoadWithMessages(TdzDesigner& designer, const QString& fileName) {
+bool LoadWithMessages(TfmMain& main, TdzDesigner& designer, const QString& fileName) {
   const LoadResult r = DesignFile::LoadFromFile(designer, fileName,
                                                 [](const QString& q) { return UserPrompts().AskYesNo(q); });
   switch (r.status) {
-    case LoadStatus::Loaded: return true;
+    case LoadStatus::Loaded: main.TakeOverDataLink(r.link); return true;
     case LoadStatus::NotADesign: UserPrompts().ShowInfo(r.message); return false;
     case LoadStatus::Legacy: UserPrompts().ShowWarning(r.message); return false;
     case LoadStatus::Declined: return false;
@@ -27,9 +27,9 @@ bool LoadWithMessages(TdzDesigner& designer, const QString& fileName) {
   return false;
 }
 
-bool SaveWithMessages(TdzDesigner& designer, const QString& fileName) {
+bool SaveWithMessages(const TfmMain& main, TdzDesigner& designer, const QString& fileName) {
   QString error;
-  if (DesignFile::SaveToFile(designer, fileName, DesignDataLink{}, &error)) return true;
+  if (DesignFile::SaveToFile(designer, fileName, main.DataLinkForSave(), &error)) return true;
   UserPrompts().ShowError(error);
   return false;
 }
@@ -52,8 +52,8 @@ void RebuildRecentMenu(TfmMain& main, QMenu* menu) {
 }  // namespace
 
 void InstallDesignFileCommands(TfmMain& main) {
-  main.LoadDesign = LoadWithMessages;
-  main.SaveDesign = SaveWithMessages;
+  main.LoadDesign = [&main](TdzDesigner& d, const QString& f) { return LoadWithMessages(main, d, f); };
+  main.SaveDesign = [&main](TdzDesigner& d, const QString& f) { return SaveWithMessages(main, d, f); };
   QMenu* file = nullptr;
   for (QAction* a : main.menuBar()->actions())
     if (a->menu() && a->text().startsWith(QStringLiteral("文件"))) file = a->menu();

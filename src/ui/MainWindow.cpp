@@ -20,6 +20,7 @@
 #include "core/NumberFormat.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "designer/PreviewPreparation.h"
 #include "print/TdzPreview.h"
@@ -172,9 +173,12 @@ void TfmMain::CreateActions() {
   AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
   // The data table of mail merge: a data file's members in a grid, followed
   // by the data fields and walked by data print runs.
-  auto* data = new TDataTableDock(this, designer_);
-  AddAction(QStringLiteral("DataFileOpenCmd"), QStringLiteral("打开(&O)..."),
-            [this, data] { data->ChooseAndOpen(folders_.DataFolder); });
+  auto* data = dataTable_ = new TDataTableDock(this, designer_);
+  AddAction(QStringLiteral("DataFileOpenCmd"), QStringLiteral("打开(&O)..."), [this, data] {
+    if (!data->ChooseAndOpen(folders_.DataFolder)) return;
+    ActiveDataFile = data->FileName();
+    if (ActiveDataKind.isEmpty()) ActiveDataKind = QStringLiteral("DM_DATA");
+  });
   AddAction(QStringLiteral("DataCloseCmd"), QStringLiteral("资料关闭(&C)"), [this, data] {
     data->CloseDataFile();
     if (designer_->DesignOpen()) designer_->SetModified(true);
@@ -438,6 +442,36 @@ bool TfmMain::OpenDesignFile(const QString& fileName) {
   UpdateCaption();
   UpdateFileCommands();
   return true;
+}
+
+DesignDataLink TfmMain::DataLinkForSave() const {
+  DesignDataLink link;
+  link.DataKind = ActiveDataKind;
+  link.DataFilter = DataFilterMode;
+  link.DataIndexFields = DataIndexFields;
+  if (dataTable_ && dataTable_->Active()) {
+    link.DataFileName = dataTable_->FileName();
+    DataCursor* cursor = dataTable_->Cursor();
+    for (int i = 0; i < cursor->FieldCount(); ++i) {
+      const DataField field(cursor, i);
+      if (field.Name().compare(QStringLiteral("Group_No"), Qt::CaseInsensitive) == 0)
+        link.DataGroupNo = field.Value().toInt();
+    }
+  }
+  return link;
+}
+
+void TfmMain::TakeOverDataLink(const DesignDataLink& link) {
+  if (link.DataFileName.isEmpty()) return;
+  if (!QFileInfo::exists(link.DataFileName)) {
+    UserPrompts().ShowWarning(link.DataFileName + QStringLiteral("无法打开文件."));
+    return;
+  }
+  ActiveDataKind = link.DataKind;
+  ActiveDataFile = link.DataFileName;
+  DataFilterMode = link.DataFilter;
+  DataIndexFields = link.DataIndexFields;
+  if (dataTable_) dataTable_->OpenDataFile(link.DataFileName);
 }
 
 bool TfmMain::FileSave() {

@@ -26,6 +26,8 @@ class TdzDesigner;
 class TdzDesignerView;
 class TfmSelectSheet;
 class TdzPreview;
+class TDataTableDock;
+struct DesignDataLink;
 
 // Where the print command sends the recorded pages.
 struct TPrintTarget {
@@ -55,6 +57,13 @@ class TfmMain : public QMainWindow {
   int WizardTypeCode = -1;
   bool PreviewFirstPageOnly = true;
   bool PrintCutLines = false;
+  // The data binding of the design: the kind ("DM_ADDRESS" for an address
+  // book, "DM_DATA" for a general data file), the file, the filter mode and
+  // the sort order of the active table.
+  QString ActiveDataKind;
+  QString ActiveDataFile;
+  int DataFilterMode = 0;
+  QString DataIndexFields;
 
   // The design file reader and writer are plugged in here; each returns
   // false on failure after telling the user.
@@ -93,6 +102,14 @@ class TfmMain : public QMainWindow {
   std::function<TPrintTarget(TdzPreview&)> ChoosePrintTarget;
 
   QAction* Action(const QString& name) const;
+
+  // The data link a saved design carries: the binding above, the file only
+  // while its table is open, and the current record's group.
+  DesignDataLink DataLinkForSave() const;
+  // After a design was read: a design naming a data file that exists hands
+  // over its binding and the file is opened; a missing file is reported.
+  void TakeOverDataLink(const DesignDataLink& link);
+  TDataTableDock* DataTable() const { return dataTable_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -139,6 +156,7 @@ class TfmMain : public QMainWindow {
   QLabel* pane3_ = nullptr;
   bool firstShowDone_ = false;
   TfmSelectSheet* fmSelectSheet_ = nullptr;
+  TDataTableDock* dataTable_ = nullptr;
 };
 
 }  // namespace ornis

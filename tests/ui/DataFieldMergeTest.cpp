@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
+#include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "objects/DataDialogs.h"
 #include "objects/DataField.h"
@@ -181,4 +182,43 @@ TEST_F(DataFieldMerge, AFileWithoutMembersIsRefused) {
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("数据文件打开"));  // the file choice
   EXPECT_EQ(prompts.messages[1].text, kNoMemberTableMessage);
   EXPECT_EQ(prompts.messages[1].title, kTitleError);
+}
+
+// A saved design carries its data link: opening it again opens the data file
+// and moves nothing; a design naming a missing file says so and opens none.
+TEST_F(DataFieldMerge, ASavedDesignReopensItsDataFile) {
+  const QString people = MakePeopleFile(home.path());
+  prompts.fileAnswers.push_back(people);
+  w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
+  ASSERT_TRUE(Data()->Active());
+  w->DataIndexFields = QStringLiteral("[姓名]");
+  const DesignDataLink link = w->DataLinkForSave();
+  EXPECT_EQ(link.DataKind, QStringLiteral("DM_DATA"));
+  EXPECT_EQ(link.DataFileName, people);
+  EXPECT_EQ(link.DataGroupNo, 1);
+  const QString design = home.filePath(QStringLiteral("merge.dgn"));
+  ASSERT_TRUE(w->SaveDesign(*w->Designer(), design));
+
+  TfmMain again(QString(), home.path());
+  ASSERT_TRUE(again.OpenDesignFile(design));
+  ASSERT_TRUE(again.DataTable()->Active());
+  EXPECT_EQ(again.DataTable()->FileName(), people);
+  EXPECT_EQ(again.ActiveDataFile, people);
+  EXPECT_EQ(again.ActiveDataKind, QStringLiteral("DM_DATA"));
+  EXPECT_EQ(again.DataIndexFields, QStringLiteral("[姓名]"));
+
+  // Without an open table the file name is written empty.
+  w->Action(QStringLiteral("DataCloseCmd"))->trigger();
+  EXPECT_TRUE(w->DataLinkForSave().DataFileName.isEmpty());
+  EXPECT_EQ(w->DataLinkForSave().DataGroupNo, 0);
+
+  prompts.messages.clear();
+  DesignDataLink missing = link;
+  missing.DataFileName = home.filePath(QStringLiteral("gone.sqlite"));
+  TfmMain third(QString(), home.path());
+  third.TakeOverDataLink(missing);
+  EXPECT_FALSE(third.DataTable()->Active());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, kTitleWarning);
+  EXPECT_EQ(prompts.messages[0].text, missing.DataFileName + QStringLiteral("无法打开文件."));
 }
