@@ -439,7 +439,9 @@ int Run(const QStringList& input) {
     try {
       OpenData(data, o, loaded.link);
     } catch (const DataError& e) {
-      return fail(kExitInput, e.Message());
+      return fail(kExitInput, e.Message() + (o.data ? QString()
+                                                    : QStringLiteral(" (the design's data file; give --data FILE, "
+                                                                     "or --kind labels or sheets)")));
     }
     for (const QString& field : BoundFields(*records)) {
       if (!data.Source()->HasField(field))
@@ -490,9 +492,13 @@ int Run(const QStringList& input) {
   std::unique_ptr<QPrinter> printer;
   if (o.printer) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(*o.printer);
-    if (info.isNull())
-      return fail(kExitUsage, QStringLiteral("no printer named '%1' (printers: %2)")
-                                  .arg(*o.printer, QPrinterInfo::availablePrinterNames().join(QStringLiteral(", "))));
+    if (info.isNull()) {
+      const QStringList names = QPrinterInfo::availablePrinterNames();
+      return fail(kExitUsage, QStringLiteral("no printer named '%1' (%2)")
+                                  .arg(*o.printer, names.isEmpty() ? QStringLiteral("no printers are installed")
+                                                                   : QStringLiteral("printers: ") +
+                                                                         names.join(QStringLiteral(", "))));
+    }
     printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   } else {
     pending = std::make_unique<PendingOutput>(o.output);
