@@ -1,9 +1,8 @@
 #include "objects/Label.h"
 
-#include "core/Rounding.h"
+#include "objects/DataText.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/Surface.h"
-#include "print/TdzCanvas.h"
 #include "print/TdzPreview.h"
 
 namespace ornis {
@@ -75,34 +74,18 @@ void TDZLabel::EditProperties() {
   TLabelDialogValues v;
   v.Font = Font();
   v.Color = Color();
-  v.Alignment = Alignment() == taCenter ? 1 : Alignment() == taRightJustify ? 2 : 0;
-  v.Layout = Layout() == tlCenter ? 1 : Layout() == tlBottom ? 2 : 0;
+  v.Alignment = AlignmentIndex(Alignment());
+  v.Layout = LayoutIndex(Layout());
   v.Transparent = Transparent();
   v.AutoSize = AutoSize();
   if (!dialogs->EditLabel(KindCaption() + QStringLiteral(" 属性"), v)) return;
   MarkModified();
-  SetAlignment(v.Alignment == 1 ? taCenter : v.Alignment == 2 ? taRightJustify : taLeftJustify);
-  SetLayout(v.Layout == 1 ? tlCenter : v.Layout == 2 ? tlBottom : tlTop);
-  SetTransparent(v.Transparent);
-  SetAutoSize(v.AutoSize);
-  SetWordWrap(!v.AutoSize);
-  SetColor(v.Color);
-  SetFont(v.Font);
-  AdjustBounds();
-  Invalidate();
-  if (Surface()) Surface()->UpdateHandles(this);
+  ApplyTextDialogSettings(*this, {v.Alignment, v.Layout, v.Transparent, v.AutoSize, v.Color, v.Font});
 }
 
 void TDZLabel::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended clipX, Extended clipY) {
   TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
-  PrintClips clips;
-  if (Surface()) clips = BuildPrintClips(*Surface(), left, top, clipX, clipY);
-  TdzCanvas& canvas = preview.Canvas();
-  canvas.Brush = TdzBrush{Color(), Transparent() ? bsClear : bsSolid};
-  canvas.Font = TdzFont{Font().Color, Font().Name, Font().Size, Font().Style};
-  canvas.TextRect(GetLabelText(), Alignment(), Layout(), WordWrap(), ucMillimetres, left + LeftMM(),
-                  top + TopMM(), left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(), clips.Outer,
-                  clips.Inner);
+  RecordTextBox(*this, preview, GetLabelText(), left, top, clipX, clipY);
 }
 
 TDZMemo::TDZMemo(TDZSurface* surface) : TDZCustomLabel(surface) {
