@@ -243,7 +243,7 @@ class ProgressLine {
     const double rate = ms > 0 ? labels * 1000.0 / static_cast<double>(ms) : 0;
     Err() << (terminal_ ? "\r" : "") << "print: " << page << (page == 1 ? " page, " : " pages, ") << labels
           << " of " << total << " labels, " << QString::number(rate, 'f', 0) << " labels/s"
-          << (terminal_ ? "" : "\n");
+          << (terminal_ ? "    " : "\n");  // blanks cover a longer line before
     Err().flush();
   }
 
