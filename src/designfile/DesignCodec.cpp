@@ -4,6 +4,7 @@
 #include <map>
 
 #include "barcode/BarcodeTypes.h"
+#include "print/picture/PictureBlock.h"
 
 namespace ornis {
 
@@ -216,38 +217,6 @@ void WriteTextProps(StreamWriter& out, const TextRecord& t) {
   out.Font(t.Font);
 }
 
-// The length of a complete BMP file at the reader's position (from its file header).
-qsizetype BmpLength(ByteReader& r) {
-  const qsizetype start = r.Position();
-  if (r.Remaining() < 14) r.Fail(QStringLiteral("a bitmap ends inside its header"));
-  if (r.U8() != 'B' || r.U8() != 'M') r.Fail(QStringLiteral("a bitmap does not start with BM"));
-  const std::uint32_t size = r.U32();
-  r.Seek(start);
-  if (size < 14 || size > static_cast<std::uint32_t>(r.Remaining()))
-    r.Fail(QStringLiteral("a bitmap claims %1 bytes").arg(size));
-  return static_cast<qsizetype>(size);
-}
-
-// The length of a complete icon file at the reader's position (from its directory).
-qsizetype IconLength(ByteReader& r) {
-  const qsizetype start = r.Position();
-  const std::uint16_t reserved = r.U16();
-  const std::uint16_t type = r.U16();
-  const std::uint16_t count = r.U16();
-  if (reserved != 0 || (type != 1 && type != 2) || count == 0)
-    r.Fail(QStringLiteral("an icon has an impossible directory"));
-  qsizetype end = 6 + 16 * static_cast<qsizetype>(count);
-  for (int i = 0; i < count; ++i) {
-    r.Skip(8);
-    const std::uint32_t bytes = r.U32();
-    const std::uint32_t offset = r.U32();
-    end = std::max<qsizetype>(end, static_cast<qsizetype>(offset) + static_cast<qsizetype>(bytes));
-  }
-  r.Seek(start);
-  if (end > r.Remaining()) r.Fail(QStringLiteral("an icon claims more bytes than there are"));
-  return end;
-}
-
 std::array<std::uint8_t, 5> ReadJpegOptions(StreamReader& in) {
   std::array<std::uint8_t, 5> o{};
   o[0] = in.Enum(1, "the JPEG pixel format");
@@ -269,8 +238,8 @@ ObjectRecord ReadImage(StreamReader& in, int version) {
     body.SizeMode = in.IntIn(0, 2, "a picture size mode");
     body.ClipArt = in.Flag("the clip-art flag");
     switch (body.PictureKind) {
-      case 1: body.Data = r.Bytes(BmpLength(r)); break;
-      case 2: body.Data = r.Bytes(IconLength(r)); break;
+      case 1:
+      case 2: body.Data = ReadSelfSizedPicture(r, static_cast<TPictureKind>(body.PictureKind)); break;
       case 3:
       case 4:
       case 5: {

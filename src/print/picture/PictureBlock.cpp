@@ -6,9 +6,21 @@ namespace ornis {
 
 namespace {
 
-// The bytes of a BMP or icon file starting at the reader's position, the
-// length taken from the file's own header.
-QByteArray ReadSelfSized(ByteReader& in, TPictureKind kind) {
+TJpegOptions ReadJpegOptions(ByteReader& in) {
+  TJpegOptions o;
+  o.PixelFormat = in.U8();
+  o.Scale = in.U8();
+  o.Grayscale = in.Bool();
+  o.Performance = in.U8();
+  o.ProgressiveDisplay = in.Bool();
+  if (o.PixelFormat > 1 || o.Scale > 3 || o.Performance > 1)
+    in.Fail(QStringLiteral("The JPEG options of a picture are out of range."));
+  return o;
+}
+
+}  // namespace
+
+QByteArray ReadSelfSizedPicture(ByteReader& in, TPictureKind kind) {
   const qsizetype start = in.Position();
   // Enough of the header to know the length: 14 bytes for a bitmap, the
   // whole directory for an icon.
@@ -50,25 +62,11 @@ QByteArray ReadSelfSized(ByteReader& in, TPictureKind kind) {
   return in.Bytes(length);
 }
 
-TJpegOptions ReadJpegOptions(ByteReader& in) {
-  TJpegOptions o;
-  o.PixelFormat = in.U8();
-  o.Scale = in.U8();
-  o.Grayscale = in.Bool();
-  o.Performance = in.U8();
-  o.ProgressiveDisplay = in.Bool();
-  if (o.PixelFormat > 1 || o.Scale > 3 || o.Performance > 1)
-    in.Fail(QStringLiteral("The JPEG options of a picture are out of range."));
-  return o;
-}
-
-}  // namespace
-
 StoredPicture ReadPictureData(ByteReader& in, TPictureKind kind) {
   switch (kind) {
     case pkNone: return {};
     case pkBitmap:
-    case pkIcon: return StoredPicture::FromBytes(kind, ReadSelfSized(in, kind));
+    case pkIcon: return StoredPicture::FromBytes(kind, ReadSelfSizedPicture(in, kind));
     case pkMetafile:
     case pkGif: return StoredPicture::FromBytes(kind, in.LengthPrefixed(picture_limits::kMaxBytes));
     case pkJpeg: {
@@ -104,7 +102,7 @@ StoredPicture ReadOldPictureData(ByteReader& in, TPictureKind kind, qsizetype en
   switch (kind) {
     case pkNone: return {};
     case pkBitmap:
-    case pkIcon: return StoredPicture::FromBytes(kind, ReadSelfSized(in, kind));
+    case pkIcon: return StoredPicture::FromBytes(kind, ReadSelfSizedPicture(in, kind));
     case pkMetafile:
     case pkJpeg: {
       if (endPosition < in.Position() || endPosition > in.Size())

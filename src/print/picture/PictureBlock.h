@@ -12,6 +12,10 @@ namespace ornis {
 // int length and the bytes; then, for JPEG, the five option bytes. Kind 0
 // has no data. Throws FormatError (a PictureError for bad picture data).
 StoredPicture ReadPictureData(ByteReader& in, TPictureKind kind);
+// The bytes of a BMP file (kind 1) or an icon file (kind 2) at the reader's
+// position, as many as the file's own header gives; they are not decoded.
+// Throws FormatError (a PictureError for a header that is not right).
+QByteArray ReadSelfSizedPicture(ByteReader& in, TPictureKind kind);
 void WritePictureData(ByteWriter& out, const StoredPicture& picture);
 
 // Old layout: no length prefix; a metafile or JPEG runs up to endPosition
