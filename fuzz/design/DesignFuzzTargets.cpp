@@ -1,9 +1,11 @@
 #include "DesignFuzzTargets.h"
 
 #include <QByteArray>
+#include <map>
 
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
+#include "designfile/DesignCodec.h"
 #include "sheets/DefaultProduct.h"
 
 namespace ornis::fuzz {
@@ -14,6 +16,34 @@ const DesignFile::Ask kYes = [](const QString&) { return true; };
 
 QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Reading numbers groups afresh, and a save writes them in the surface's
+// order: two saves of one design compare equal once every group id is
+// replaced by its place of first use (objects first, then group records).
+ObjectStream Canonical(ObjectStream stream) {
+  std::map<std::int32_t, std::int32_t> ids{{0, 0}};
+  const auto id = [&ids](std::int32_t& v) { v = ids.emplace(v, static_cast<std::int32_t>(ids.size())).first->second; };
+  for (ObjectRecord& o : stream.Objects) id(o.Common.GroupId);
+  for (GroupRecord& g : stream.Groups)
+    for (auto& [group, parent] : g.Pairs) {
+      id(group);
+      id(parent);
+    }
+  return stream;
+}
+
+bool SameDesign(const QByteArray& a, const QByteArray& b) {
+  DesignRecord x = ReadDesignBytes(a, CodePage(), nullptr, nullptr).design;
+  DesignRecord y = ReadDesignBytes(b, CodePage(), nullptr, nullptr).design;
+  x.Stream = Canonical(x.Stream);
+  y.Stream = Canonical(y.Stream);
+  return x == y;
+}
+
+bool SameObjects(const QByteArray& a, const QByteArray& b) {
+  return Canonical(ReadObjectStreamBytes(a, CodePage(), nullptr)) ==
+         Canonical(ReadObjectStreamBytes(b, CodePage(), nullptr));
 }
 
 }  // namespace
@@ -31,7 +61,7 @@ QString FuzzDesignFile(const std::uint8_t* data, std::size_t size) {
   const LoadResult again = DesignFile::LoadFromBytes(e, first, kYes);
   if (again.status != LoadStatus::Loaded) return QStringLiteral("a saved design cannot be read: ") + again.message;
   if (e.ObjectCount() != d.ObjectCount()) return QStringLiteral("the object count changed on reading again");
-  if (DesignFile::ToBytes(e, again.link) != first) return QStringLiteral("saving is not stable");
+  if (!SameDesign(DesignFile::ToBytes(e, again.link), first)) return QStringLiteral("saving is not stable");
   return {};
 }
 
@@ -50,7 +80,7 @@ QString FuzzDesignObjects(const std::uint8_t* data, std::size_t size) {
   if (!DesignFile::ReadObjects(e, first, false, kYes, &error))
     return QStringLiteral("written objects cannot be read: ") + error;
   if (e.ObjectCount() != d.ObjectCount()) return QStringLiteral("the object count changed on reading again");
-  if (DesignFile::WriteAllObjects(e) != first) return QStringLiteral("writing objects is not stable");
+  if (!SameObjects(DesignFile::WriteAllObjects(e), first)) return QStringLiteral("writing objects is not stable");
   return {};
 }
 

@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "core/ByteStream.h"
 #include "core/CodePage.h"
@@ -57,9 +56,28 @@ PendingObjects MakeObjects(TdzDesigner& designer, const ObjectStream& stream) {
 
 // Puts made objects and the stream's groups on the surface, with new group ids.
 std::vector<TDZGraphic*> Commit(TdzDesigner& designer, PendingObjects& pending) {
-  std::set<std::int32_t> defined;
+  // The stream's groups as id and parent, the first definition of an id
+  // kept. A parent that names no group, or one that would close a circle of
+  // parents, makes the group a top-level group: every group is then reached
+  // from the top and written again when the design is saved.
+  std::map<std::int32_t, std::int32_t> parentOf;
+  std::vector<std::int32_t> order;
   for (const GroupRecord& g : pending.stream->Groups)
-    for (const auto& [id, parent] : g.Pairs) defined.insert(id);
+    for (const auto& [id, parent] : g.Pairs)
+      if (id != 0 && parentOf.emplace(id, parent).second) order.push_back(id);
+  for (const std::int32_t id : order)
+    if (!parentOf.count(parentOf[id])) parentOf[id] = 0;
+  std::map<std::int32_t, int> state;  // 1 on the walk now, 2 walked
+  for (const std::int32_t id : order) {
+    std::vector<std::int32_t> walk;
+    std::int32_t at = id;
+    for (; at != 0 && state[at] == 0; at = parentOf[at]) {
+      state[at] = 1;
+      walk.push_back(at);
+    }
+    if (at != 0 && state[at] == 1) parentOf[walk.back()] = 0;  // the last step closed a circle
+    for (const std::int32_t w : walk) state[w] = 2;
+  }
   std::map<std::int32_t, int> idMap;
   const auto mapId = [&](std::int32_t old) -> int {
     if (old == 0) return 0;
@@ -73,11 +91,10 @@ std::vector<TDZGraphic*> Commit(TdzDesigner& designer, PendingObjects& pending) 
   for (size_t i = 0; i < pending.objects.size(); ++i) {
     const std::int32_t stored = pending.storedGroupIds[i];
     // An object naming a group the stream does not define is ungrouped.
-    pending.objects[i]->SetGroupId(defined.count(stored) ? mapId(stored) : 0);
+    pending.objects[i]->SetGroupId(parentOf.count(stored) ? mapId(stored) : 0);
     added.push_back(designer.AdoptObject(std::move(pending.objects[i])));
   }
-  for (const GroupRecord& g : pending.stream->Groups)
-    for (const auto& [id, parent] : g.Pairs) designer.AddGroup(TGroupInfo{mapId(id), mapId(parent)});
+  for (const std::int32_t id : order) designer.AddGroup(TGroupInfo{mapId(id), mapId(parentOf[id])});
   for (TDZGraphic* o : added) o->SetVisible(true);
   return added;
 }

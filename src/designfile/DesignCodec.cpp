@@ -292,14 +292,19 @@ GroupRecord ReadGroup(StreamReader& in) {
     parentOf[id] = parent;
     g.Pairs.emplace_back(id, parent);
   }
-  // No cycles: every chain of parents must end within the record's size.
+  // No cycles: every chain of parents ends (at 0 or at a group this record
+  // does not list). Each group is walked once.
+  std::map<std::int32_t, int> state;  // 1 on the walk now, 2 walked
   for (const auto& [id, parent] : parentOf) {
-    std::int32_t p = parent;
-    for (int steps = 0; p != 0; ++steps) {
-      if (steps > count) r.Fail(QStringLiteral("the groups form a cycle"));
-      auto it = parentOf.find(p);
-      p = it == parentOf.end() ? 0 : it->second;
+    std::vector<std::int32_t> walk;
+    std::int32_t at = id;
+    while (at != 0 && parentOf.count(at) && state[at] == 0) {
+      state[at] = 1;
+      walk.push_back(at);
+      at = parentOf[at];
     }
+    if (at != 0 && state[at] == 1) r.Fail(QStringLiteral("the groups form a cycle"));
+    for (const std::int32_t w : walk) state[w] = 2;
   }
   return g;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <map>
 #include <set>
 #include <QFile>
 #include <QSignalSpy>
@@ -251,4 +252,43 @@ TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
     }
     EXPECT_GT(compared, 0);
   }
+}
+
+// Group records that name a parent no record defines, define an id twice or
+// close a circle of parents still give a tree: such groups become top-level,
+// and the design saves that tree.
+TEST(DesignFile, BrokenGroupRecordsGiveATreeThatIsSaved) {
+  TdzDesigner d;
+  MakeDesign(d);
+  DesignRecord record = DesignFile::ToRecord(d, {});
+  record.Stream.Objects[1].Common.GroupId = 7;
+  record.Stream.Objects[2].Common.GroupId = 8;
+  record.Stream.Groups = {GroupRecord{{{7, 3}, {16777216, 0}}},  // 3 is no group
+                          GroupRecord{{{8, 9}, {20, 0}}},         // 8 and 9 parents of each other
+                          GroupRecord{{{9, 8}, {21, 0}}},
+                          GroupRecord{{{7, 8}, {22, 0}}}};        // 7 again
+  const QByteArray bytes = WriteDesignBytes(record, CodePage());
+  TdzDesigner e;
+  const LoadResult r = DesignFile::LoadFromBytes(e, bytes, kYes);
+  ASSERT_EQ(r.status, LoadStatus::Loaded) << r.message;
+  std::map<int, int> parents;
+  for (const TGroupInfo& g : e.Groups()) parents[g.Id] = g.ParentId;
+  // Ids in order of first use: 7 -> 1, 8 -> 2, 16777216 -> 3, 9 -> 4,
+  // 20 -> 5, 21 -> 6, 22 -> 7; the circle is cut above 9.
+  EXPECT_EQ(parents, (std::map<int, int>{{1, 0}, {2, 4}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
+  EXPECT_EQ(e.Objects()[1]->GroupId(), 1);
+  EXPECT_EQ(e.Objects()[2]->GroupId(), 2);
+  // Saved and read again, the same tree comes back (numbered afresh).
+  TdzDesigner f;
+  ASSERT_EQ(DesignFile::LoadFromBytes(f, DesignFile::ToBytes(e, {}), kYes).status, LoadStatus::Loaded);
+  ASSERT_EQ(f.Groups().size(), 7u);
+  const int inner = f.Objects()[2]->GroupId();
+  int outer = -1;
+  for (const TGroupInfo& g : f.Groups()) {
+    if (g.Id == f.Objects()[1]->GroupId()) EXPECT_EQ(g.ParentId, 0);
+    if (g.Id == inner) outer = g.ParentId;
+  }
+  ASSERT_GT(outer, 0);
+  for (const TGroupInfo& g : f.Groups())
+    if (g.Id == outer) EXPECT_EQ(g.ParentId, 0);
 }
