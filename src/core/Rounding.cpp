@@ -8,9 +8,10 @@ namespace ornis {
 
 std::int64_t RoundHalfEven64(Extended value) {
   if (std::isnan(value)) return 0;
-  // nearbyint honours the current rounding mode; the program never changes
-  // it from the default round-to-nearest-even.
-  const Extended r = std::nearbyint(value);
+  // rint honours the current rounding mode; the program never changes it
+  // from the default round-to-nearest-even. (nearbyint gives the same values
+  // but saves and restores the floating-point state on every call.)
+  const Extended r = std::rint(value);
   if (r >= static_cast<Extended>(INT64_MAX)) return INT64_MAX;
   if (r <= static_cast<Extended>(INT64_MIN)) return INT64_MIN;
   return static_cast<std::int64_t>(r);

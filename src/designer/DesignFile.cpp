@@ -248,6 +248,7 @@ std::unique_ptr<TDZGraphic> DesignFile::ObjectFrom(const ObjectRecord& rec, TdzD
 DesignRecord DesignFile::ToRecord(const TdzDesigner& designer, const DesignDataLink& link) {
   DesignRecord d;
   d.Sheet = SheetRecordOf(designer, link);
+  d.Stream.Objects.reserve(designer.Objects().size());
   for (const auto& o : designer.Objects()) d.Stream.Objects.push_back(RecordOf(*o));
   for (const TGroupInfo& g : designer.Groups())
     if (g.ParentId == 0) d.Stream.Groups.push_back(GroupRecordOf(designer, g));
