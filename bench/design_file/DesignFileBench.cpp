@@ -5,11 +5,9 @@
 // under 10 milliseconds each.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 
-#include "core/Fonts.h"
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "objects/Barcode.h"
@@ -77,14 +75,3 @@ void BM_LoadDesign(benchmark::State& state) {
 BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
