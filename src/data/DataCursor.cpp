@@ -366,7 +366,7 @@ void DataCursor::SetFieldValue(int field, const QVariant& value) {
 
 // ---------------------------------------------------------------- navigation
 
-void DataCursor::MoveTo(int index) {
+void DataCursor::MoveTo(int index, bool atBof, bool atEof) {
   RequireActive();
   if (state_ != State::Browse) Post();
   const int n = RecordCount();
@@ -378,21 +378,14 @@ void DataCursor::MoveTo(int index) {
   index = std::clamp(index, 0, n - 1);
   const bool moved = index != current_;
   current_ = index;
-  bof_ = eof_ = false;
+  bof_ = atBof;
+  eof_ = atEof;
   if (moved) EmitCurrentChanged();
 }
 
-void DataCursor::First() {
-  MoveTo(0);
-  bof_ = true;
-  eof_ = IsEmpty();
-}
+void DataCursor::First() { MoveTo(0, true, false); }
 
-void DataCursor::Last() {
-  MoveTo(RecordCount() - 1);
-  eof_ = true;
-  bof_ = IsEmpty();
-}
+void DataCursor::Last() { MoveTo(RecordCount() - 1, false, true); }
 
 void DataCursor::Next() {
   if (IsEmpty() || current_ >= RecordCount() - 1) {
@@ -417,9 +410,8 @@ int DataCursor::MoveBy(int distance) {
   if (IsEmpty() || distance == 0) return 0;
   const int from = current_;
   const long long target = static_cast<long long>(current_) + distance;
-  MoveTo(static_cast<int>(std::clamp<long long>(target, 0, RecordCount() - 1)));
-  if (target > RecordCount() - 1) eof_ = true;
-  if (target < 0) bof_ = true;
+  MoveTo(static_cast<int>(std::clamp<long long>(target, 0, RecordCount() - 1)), target < 0,
+         target > RecordCount() - 1);
   return current_ - from;
 }
 

@@ -189,7 +189,9 @@ class DataCursor : public QObject {
   void ClearCache() const;
   void DropBlock(int row) const;
   void RebuildIndex() const;
-  void MoveTo(int index);
+  // Makes row index current with the given beginning and end flags, then
+  // tells the listeners (who thus see the flags of the new position).
+  void MoveTo(int index, bool atBof = false, bool atEof = false);
   void RequireBrowse(const char* what) const;
   void RequireActive() const;
   void EmitDataSetChanged();

@@ -73,6 +73,21 @@ TEST_F(CursorTest, WalksInIndexOrderWithRecordNumbers) {
   EXPECT_EQ(Names(), QStringList({"a", "b", "c", "d", "e"}));
 }
 
+// Listeners of a move see the flags of the new position.
+TEST_F(CursorTest, MovesTellListenersAfterTheFlagsAreSet) {
+  cur.Open();
+  std::vector<std::pair<bool, bool>> seen;  // Bof, Eof when told
+  QObject::connect(&cur, &DataCursor::CurrentChanged, [&] { seen.emplace_back(cur.Bof(), cur.Eof()); });
+  cur.Last();
+  cur.First();
+  cur.MoveBy(10);
+  cur.MoveBy(-10);
+  cur.SetRecNo(2);
+  const std::vector<std::pair<bool, bool>> expected = {
+      {false, true}, {true, false}, {false, true}, {true, false}, {false, false}};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(CursorTest, BookmarksSurviveRefreshAndReordering) {
   cur.SetIndexFieldNames(QStringLiteral("Name"));
   cur.Open();
