@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -14,21 +13,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/dialogs/ColourSwatch.h"
+
 namespace ornis {
-
-namespace {
-
-void ShowColour(QPushButton* button, TColor c) {
-  button->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(c).name()));
-}
-
-QPushButton* MakeSwatchButton() {
-  auto* b = new QPushButton;
-  b->setFixedSize(40, 20);
-  return b;
-}
-
-}  // namespace
 
 TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("渐变色属性"));
@@ -70,9 +57,9 @@ TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  connect(start_, &QPushButton::clicked, this, [this] { ChooseWith(start_, values_.StartColor); });
-  connect(end_, &QPushButton::clicked, this, [this] { ChooseWith(end_, values_.EndColor); });
-  connect(frameColour_, &QPushButton::clicked, this, [this] { ChooseWith(frameColour_, values_.FrameColor); });
+  connect(start_, &QPushButton::clicked, this, [this] { ChooseColour(this, start_, values_.StartColor); });
+  connect(end_, &QPushButton::clicked, this, [this] { ChooseColour(this, end_, values_.EndColor); });
+  connect(frameColour_, &QPushButton::clicked, this, [this] { ChooseColour(this, frameColour_, values_.FrameColor); });
   connect(frame_, &QCheckBox::toggled, this, &TfmGradRectInfo::ApplyFrameRule);
 }
 
@@ -111,13 +98,6 @@ void TfmGradRectInfo::SetEndColour(TColor c) {
 void TfmGradRectInfo::SetFrameColour(TColor c) {
   values_.FrameColor = c;
   ShowColour(frameColour_, c);
-}
-
-void TfmGradRectInfo::ChooseWith(QPushButton* button, TColor& colour) {
-  const QColor c = QColorDialog::getColor(ToQColor(colour), this);
-  if (!c.isValid()) return;
-  colour = FromQColor(c);
-  ShowColour(button, colour);
 }
 
 void TfmGradRectInfo::ApplyFrameRule() {

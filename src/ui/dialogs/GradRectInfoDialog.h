@@ -40,7 +40,6 @@ class TfmGradRectInfo : public QDialog {
 
  private:
   void ApplyFrameRule();
-  void ChooseWith(QPushButton* button, TColor& colour);
 
   TGradientDialogValues values_;
   QPushButton *start_, *end_, *frameColour_;

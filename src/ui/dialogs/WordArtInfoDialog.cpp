@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,19 +23,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/dialogs/ColourSwatch.h"
+
 namespace ornis {
 
 namespace {
-
-void ShowColour(QPushButton* button, TColor c) {
-  button->setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(c).name()));
-}
-
-QPushButton* MakeSwatchButton() {
-  auto* b = new QPushButton;
-  b->setFixedSize(40, 20);
-  return b;
-}
 
 QSpinBox* MakeSpin(int low, int high) {
   auto* s = new QSpinBox;
@@ -176,9 +167,9 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
   connect(shadow_, &QCheckBox::toggled, this, &TfmWordArtInfo::ApplyRules);
   connect(shadow3D_, &QCheckBox::toggled, this, &TfmWordArtInfo::ApplyRules);
   connect(fontButton, &QPushButton::clicked, this, &TfmWordArtInfo::ChooseFontFromDialog);
-  connect(shadowColour_, &QPushButton::clicked, this, [this] { ChooseColour(shadowColour_, values_.ShadowColor); });
+  connect(shadowColour_, &QPushButton::clicked, this, [this] { ChooseColour(this, shadowColour_, values_.ShadowColor); });
   connect(shadow3DColour_, &QPushButton::clicked, this,
-          [this] { ChooseColour(shadow3DColour_, values_.Shadow3DColor); });
+          [this] { ChooseColour(this, shadow3DColour_, values_.Shadow3DColor); });
 }
 
 void TfmWordArtInfo::Fill(const QString& title, const TWordArtDialogValues& v) {
@@ -227,13 +218,6 @@ void TfmWordArtInfo::SetShadowColour(TColor c) {
 void TfmWordArtInfo::Set3DColour(TColor c) {
   values_.Shadow3DColor = c;
   ShowColour(shadow3DColour_, c);
-}
-
-void TfmWordArtInfo::ChooseColour(QPushButton* button, TColor& colour) {
-  const QColor c = QColorDialog::getColor(ToQColor(colour), this);
-  if (!c.isValid()) return;
-  colour = FromQColor(c);
-  ShowColour(button, colour);
 }
 
 void TfmWordArtInfo::ChooseFontFromDialog() {

@@ -63,7 +63,6 @@ class TfmWordArtInfo : public QDialog {
 
  private:
   void ApplyRules();
-  void ChooseColour(QPushButton* button, TColor& colour);
   void ChooseFontFromDialog();
 
   TWordArtDialogValues values_;
