@@ -25,16 +25,9 @@ for f in "$ours" "$job"; do
   [ -x "$f" ] || { echo "missing: $f (build the targets ornisflex-batch and batch_print_job)" >&2; exit 1; }
 done
 
-if ! command -v glabels-3-batch >/dev/null; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends glabels >/dev/null
-fi
-for tool in pdfinfo pdftotext pdftoppm zbarimg /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-done
+# shellcheck source=../peer-tools.sh
+. "$(dirname "$0")/../peer-tools.sh"
+require_peer_and_tools pdfinfo pdftotext pdftoppm zbarimg /usr/bin/time
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

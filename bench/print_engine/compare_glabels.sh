@@ -15,16 +15,9 @@ set -euo pipefail
 bench=${1:?usage: compare_glabels.sh <bench_print_engine> [records]}
 records=${2:-10000}
 
-if ! command -v glabels-3-batch >/dev/null; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends glabels >/dev/null
-fi
-for tool in pdfinfo /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-done
+# shellcheck source=../peer-tools.sh
+. "$(dirname "$0")/../peer-tools.sh"
+require_peer_and_tools pdfinfo /usr/bin/time
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
