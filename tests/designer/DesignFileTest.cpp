@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <map>
-#include <set>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -222,13 +221,12 @@ TEST(DesignFile, ObjectsNamingAnUndefinedGroupAreUngroupedAndClipFilesSkipUnknow
 }
 
 // Every design fixture read onto the surface and written again keeps each
-// stored object record of the kinds below field for field (older versions
-// compare with the fields they lacked read as their defaults).
+// stored object record field for field (older versions compare with the
+// fields they lacked read as their defaults); only group ids are new.
 TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
-  const std::set<std::uint8_t> kinds = {otLabel, otLine, otRect, otEllipse, otBarcode, otZipBarcode,
-                                        otImage, otGradRect};
   for (const char* name : {"all-kinds-v150.dgn", "ellipse-ellipse-sheet-v150.dgn", "pictures-v150.dgn",
                            "v109-barcode.dgn", "v119-old-images.dgn", "v130-old-images.dgn",
+                           "v140-wordart.dgn", "v141-wordart.dgn", "mixed-utf8.dgn",
                            "nested-groups-v150.dgn", "lowercase-header.dgn", "versionless.dgn"}) {
     SCOPED_TRACE(name);
     const QByteArray bytes = Fixture(QString::fromLatin1(name));
@@ -240,17 +238,14 @@ TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
     const auto& was = before.design.Stream.Objects;
     const auto& is = after.design.Stream.Objects;
     ASSERT_EQ(was.size(), is.size());
-    int compared = 0;
+    ASSERT_FALSE(was.empty());
     for (size_t i = 0; i < was.size(); ++i) {
-      if (!kinds.count(was[i].Type)) continue;
-      ++compared;
       EXPECT_EQ(was[i].Type, is[i].Type) << "object " << i;
       EXPECT_TRUE(was[i].Body == is[i].Body) << "object " << i << " of type " << int(was[i].Type);
       CommonRecord c = was[i].Common;
       c.GroupId = is[i].Common.GroupId;  // groups are numbered afresh
       EXPECT_TRUE(c == is[i].Common) << "object " << i;
     }
-    EXPECT_GT(compared, 0);
   }
 }
 
