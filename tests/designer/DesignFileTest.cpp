@@ -223,6 +223,7 @@ TEST(DesignFile, ObjectsNamingAnUndefinedGroupAreUngroupedAndClipFilesSkipUnknow
 // Every design fixture read onto the surface and written again keeps each
 // stored object record field for field (older versions compare with the
 // fields they lacked read as their defaults); only group ids are new.
+// Current files without groups are written again byte for byte.
 TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
   for (const char* name : {"all-kinds-v150.dgn", "ellipse-ellipse-sheet-v150.dgn", "pictures-v150.dgn",
                            "v109-barcode.dgn", "v119-old-images.dgn", "v130-old-images.dgn",
@@ -233,8 +234,14 @@ TEST(DesignFile, TheSurfaceKeepsEveryStoredFieldOfItsObjects) {
     TdzDesigner d;
     const LoadResult r = DesignFile::LoadFromBytes(d, bytes, kYes);
     ASSERT_EQ(r.status, LoadStatus::Loaded) << r.message;
+    const QByteArray saved = DesignFile::ToBytes(d, r.link);
+    // A current file without groups comes back byte for byte.
+    const QString file = QString::fromLatin1(name);
+    if ((file.endsWith(QStringLiteral("-v150.dgn")) && !file.startsWith(QStringLiteral("nested"))) ||
+        file == QStringLiteral("mixed-utf8.dgn"))
+      EXPECT_EQ(saved, bytes);
     const ReadOutcome before = ReadDesignBytes(bytes, CodePage(), nullptr, nullptr);
-    const ReadOutcome after = ReadDesignBytes(DesignFile::ToBytes(d, r.link), CodePage(), nullptr, nullptr);
+    const ReadOutcome after = ReadDesignBytes(saved, CodePage(), nullptr, nullptr);
     const auto& was = before.design.Stream.Objects;
     const auto& is = after.design.Stream.Objects;
     ASSERT_EQ(was.size(), is.size());
