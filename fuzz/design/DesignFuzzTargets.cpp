@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <map>
+#include <set>
 
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
@@ -21,10 +22,18 @@ QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
 // Reading numbers groups afresh, and a save writes them in the surface's
 // order: two saves of one design compare equal once every group id is
 // replaced by its place of first use (objects first, then group records).
+// An object naming a group the stream does not define (all objects are
+// written without their groups) reads as ungrouped, so it counts as 0.
 ObjectStream Canonical(ObjectStream stream) {
+  std::set<std::int32_t> defined;
+  for (const GroupRecord& g : stream.Groups)
+    for (const auto& pair : g.Pairs) defined.insert(pair.first);
   std::map<std::int32_t, std::int32_t> ids{{0, 0}};
   const auto id = [&ids](std::int32_t& v) { v = ids.emplace(v, static_cast<std::int32_t>(ids.size())).first->second; };
-  for (ObjectRecord& o : stream.Objects) id(o.Common.GroupId);
+  for (ObjectRecord& o : stream.Objects) {
+    if (!defined.count(o.Common.GroupId)) o.Common.GroupId = 0;
+    id(o.Common.GroupId);
+  }
   for (GroupRecord& g : stream.Groups)
     for (auto& [group, parent] : g.Pairs) {
       id(group);
