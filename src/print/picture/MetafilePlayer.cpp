@@ -552,7 +552,7 @@ class MetafilePlayer {
   void RestoreDc(int which) {
     int n = static_cast<int>(saved_.size());
     if (which < 0) {
-      int drop = -which;
+      long long drop = -static_cast<long long>(which);  // the lowest int has no int negation
       // Levels that were not saved (past the depth limit) are dropped first.
       while (drop > 0 && overflow_ > 0) {
         --overflow_;
