@@ -4,7 +4,10 @@
 -- characters, INTEGER 32-bit integers, DOUBLE lengths in millimetres,
 -- BOOLEAN yes/no, LONGTEXT text of any length.
 PRAGMA application_id = 1330794051;  -- 0x4F524E43, "ORNC"
-PRAGMA user_version = 1;
+-- The catalogue's version: raised by one with every change of these files,
+-- so that users' copies take the new rows (the keys of shipped makers,
+-- types and products are never reused).
+PRAGMA user_version = 2;
 PRAGMA foreign_keys = ON;
 
 -- Paper sizes.

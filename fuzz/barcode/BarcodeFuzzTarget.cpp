@@ -8,7 +8,7 @@ namespace ornis::fuzz {
 
 QString FuzzBarcodeText(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return {};
-  const auto type = static_cast<TTypBarCode>(data[0] % kBarcodeTypeCount);
+  const auto type = static_cast<TTypBarCode>(data[0] % kLinearBarcodeTypeCount);
   const std::uint8_t flags = data[1];
   const QString text =
       QString::fromUtf8(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2)).left(200);

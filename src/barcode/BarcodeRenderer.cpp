@@ -1,5 +1,7 @@
 #include "barcode/BarcodeRenderer.h"
 
+#include "barcode/SymbolDrawing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -181,6 +183,35 @@ TBarcodeDrawResult DrawBarcode(const TBarcodeStyle& s, const QString& text, cons
   auto hatch = [&] {
     if (!options.printer && !r.isEmpty()) picture.AddHatch(r, clRed);
   };
+
+  // The matrix kinds: libzint's module matrix, drawn in quarter turns.
+  if (IsSymbolType(type)) {
+    const TSymbolEncoding e = EncodeSymbol(type, text, s.Symbol);
+    result.symbolRect = r;
+    result.check.error = e.error;
+    result.check.position = e.position;
+    if (e.position > 0 && e.position <= text.size()) result.check.character = text[e.position - 1];
+    result.check.message = e.message;
+    result.check.gs1Ai = e.gs1Ai;
+    if (e.error == erOK) result.check.text = text;
+    if (e.error != erOK) {
+      result.error = e.error;
+      hatch();
+      return result;
+    }
+    TSymbolLook look;
+    look.Foreground = s.LinesColor;
+    look.Background = ResolveColor(s.BackgroundColor);
+    look.Transparent = s.Transparent;
+    look.ShowText = s.ShowLabels;
+    look.FontFamily = s.Font.family();
+    result.moduleCount = SymbolModuleSize(e.matrix).width();
+    if (!DrawSymbolMatrix(picture, r, e.matrix, look, s.Angle)) {
+      result.error = erSmallPaintBox;
+      hatch();
+    }
+    return result;
+  }
 
   // 1. Checks, module string and pixel fit.
   result.check = CheckBarCode(type, text);

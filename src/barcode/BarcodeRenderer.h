@@ -12,6 +12,7 @@
 #include "barcode/BarcodePicture.h"
 #include "barcode/BarcodeText.h"
 #include "barcode/BarcodeTypes.h"
+#include "barcode/SymbolEncoder.h"
 #include "core/Color.h"
 
 namespace ornis {
@@ -58,6 +59,8 @@ struct TBarcodeStyle {
   TBarcodeCaption Caption;
   TBarcodeCaption CaptionBottom;
   TBarCodeHorzLines HorzLines;
+  // The options of the matrix kinds (QR Code ... GS1-128); the linear kinds ignore them.
+  TSymbolOptions Symbol;
 
   TBarcodeStyle();
 };

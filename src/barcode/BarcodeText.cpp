@@ -1,5 +1,7 @@
 #include "barcode/BarcodeText.h"
 
+#include "barcode/SymbolEncoder.h"
+
 #include <QList>
 #include <array>
 #include <bitset>
@@ -195,7 +197,21 @@ QString NormalizeBarCode(TTypBarCode t, const QString& text) {
   return s;
 }
 
+TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText, const TSymbolOptions& options) {
+  if (!IsSymbolType(t)) return CheckBarCode(t, storedText);
+  const TSymbolEncoding e = EncodeSymbol(t, storedText, options);
+  TBarcodeCheck r;
+  r.error = e.error;
+  r.position = e.position;
+  if (e.position > 0 && e.position <= storedText.size()) r.character = storedText[e.position - 1];
+  r.message = e.message;
+  r.gs1Ai = e.gs1Ai;
+  if (e.error == erOK) r.text = storedText;
+  return r;
+}
+
 TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText) {
+  if (IsSymbolType(t)) return CheckBarCode(t, storedText, TSymbolOptions{});
   const QString s = NormalizeBarCode(t, storedText);
   const int n = s.size();
   static const QString kDigits = QStringLiteral("0123456789");

@@ -24,10 +24,18 @@ struct TBarcodeCheck {
   // ISSN and ISMN as EAN-13 digits, UPC-E1 with its number-system digit 1,
   // Codabar start and stop in capitals. Add-ons follow after a space.
   QString text;
+  // Matrix kinds: why the text cannot be encoded, and a GS1 AI that failed.
+  QString message;
+  QString gs1Ai;
 };
 
 // The checks of a text, on a normalised copy: empty text, length and form,
 // then the character set, in this order; the first failure is reported.
 TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText);
+
+struct TSymbolOptions;
+// The same for every kind: the matrix kinds (IsSymbolType) are checked by
+// encoding the text with their options.
+TBarcodeCheck CheckBarCode(TTypBarCode t, const QString& storedText, const TSymbolOptions& options);
 
 }  // namespace ornis

@@ -42,6 +42,14 @@ constexpr std::array<TBarcodeTypeInfo, kBarcodeTypeCount> kTypes = {{
     {"bc25Coop", "2/5 Coop", "25COOP", "2 of 5 Coop", "123456"},
     {"bcCode11", "Code 11", "CODE11", "Code 11 with check characters C and K", "123456"},
     {"bcPZN", "PZN", "PZN", "Pharmazentralnummer: Code 39 of - and the number", "123456"},
+    {"bcQRCode", "QR Code", "QR", "QR Code, error levels L, M, Q and H", "https://www.example.com"},
+    {"bcMicroQR", "Micro QR", "MICROQR", "Micro QR Code, up to 35 digits", "12345"},
+    {"bcDataMatrix", "Data Matrix", "DATAMATRIX", "Data Matrix ECC 200, square or rectangular", "LABEL"},
+    {"bcPDF417", "PDF417", "PDF417", "PDF417 stacked symbol", "LABEL"},
+    {"bcMicroPDF417", "Micro PDF417", "MICROPDF417", "Micro PDF417 stacked symbol", "LABEL"},
+    {"bcAztec", "Aztec", "AZTEC", "Aztec Code", "LABEL"},
+    {"bcGS1_128", "GS1-128", "GS1-128", "GS1-128 from application identifiers in parentheses",
+     "(01)09501101530003(17)261231(10)ABC"},
 }};
 
 QString AsciiRange(char first, char last) {
@@ -66,6 +74,15 @@ bool BarcodeTypeFromName(const QString& name, TTypBarCode* type) {
     *type = static_cast<TTypBarCode>(number);
     return true;
   }
+  // The short forms of the batch program's --type.
+  static const std::array<std::pair<const char*, TTypBarCode>, 5> kAliases = {{
+      {"qr", bcQRCode}, {"gs1128", bcGS1_128}, {"micro-qr", bcMicroQR}, {"micro-pdf417", bcMicroPDF417},
+      {"data-matrix", bcDataMatrix}}};
+  for (const auto& [alias, t] : kAliases)
+    if (wanted.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0) {
+      *type = t;
+      return true;
+    }
   for (int i = 0; i < kBarcodeTypeCount; ++i) {
     const TBarcodeTypeInfo& info = kTypes[i];
     if (wanted.compare(QString::fromLatin1(info.displayName).trimmed(), Qt::CaseInsensitive) == 0 ||
@@ -103,6 +120,15 @@ QString BarcodeSetOfChars(TTypBarCode t) {
       return QStringLiteral("0123456789ABCDEF");
     case bcCode11:
       return QStringLiteral("0123456789-");
+    case bcQRCode:
+    case bcMicroQR:
+    case bcDataMatrix:
+    case bcPDF417:
+    case bcMicroPDF417:
+    case bcAztec:
+      return QString();  // any text, as UTF-8
+    case bcGS1_128:
+      return QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!\"%&'()*+,-./:;<=>?_");
     default:
       return digits;
   }
@@ -121,6 +147,7 @@ QString LastPaintErrorName(TLastPaintError e) {
     case erCharMustBeSpace: return QStringLiteral("erCharMustBeSpace");
     case erCountCharMustBeEven: return QStringLiteral("erCountCharMustBeEven");
     case erEmptyCode: return QStringLiteral("erEmptyCode");
+    case erGs1DataInvalid: return QStringLiteral("erGs1DataInvalid");
   }
   return QStringLiteral("erUnknown");
 }

@@ -40,9 +40,27 @@ enum TTypBarCode : std::uint8_t {
   bc25Coop = 29,
   bcCode11 = 30,
   bcPZN = 31,
+  // Two-dimensional and GS1 symbols, encoded by libzint and drawn from its
+  // module matrix (see SymbolEncoder.h).
+  bcQRCode = 32,
+  bcMicroQR = 33,
+  bcDataMatrix = 34,
+  bcPDF417 = 35,
+  bcMicroPDF417 = 36,
+  bcAztec = 37,
+  bcGS1_128 = 38,
 };
 
-constexpr int kBarcodeTypeCount = 32;
+// The linear symbologies of our own engine: 0 .. 31.
+constexpr int kLinearBarcodeTypeCount = 32;
+// Every symbology, linear and matrix: 0 .. 38.
+constexpr int kBarcodeTypeCount = 39;
+
+// True for the symbols encoded by libzint into a module matrix (QR Code,
+// Micro QR, Data Matrix, PDF417, Micro PDF417, Aztec, GS1-128).
+constexpr bool IsSymbolType(int value) { return value >= kLinearBarcodeTypeCount && value < kBarcodeTypeCount; }
+// True for the two-dimensional symbols (all matrix kinds but GS1-128).
+constexpr bool IsTwoDimensionalType(int value) { return IsSymbolType(value) && value != bcGS1_128; }
 
 // Why the last drawing drew no symbol (erOK when it did).
 enum TLastPaintError : std::uint8_t {
@@ -57,6 +75,7 @@ enum TLastPaintError : std::uint8_t {
   erCharMustBeSpace,       // the character before an add-on is not a space (position recorded)
   erCountCharMustBeEven,   // interleaved 2 of 5 with an odd number of digits
   erEmptyCode,             // empty text
+  erGs1DataInvalid,        // a GS1 element string that fails its checks (the AI is named in the message)
 };
 
 struct TBarcodeTypeInfo {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "barcode/ModuleString.h"
+#include "barcode/SymbolDrawing.h"
 
 namespace ornis {
 
@@ -66,6 +67,10 @@ void TCustomEAN::SetSize(QSize size) {
 int TCustomEAN::MinWidth() const {
   const TBarcodeCheck check = Check();
   if (check.error != erOK) return 1;
+  if (IsSymbolType(style_.TypBarCode)) {
+    const TSymbolEncoding e = EncodeSymbol(style_.TypBarCode, barCode_, style_.Symbol);
+    return SymbolModuleSize(e.matrix).width() + 1;
+  }
   return BuildModules(style_.TypBarCode, check.text, {style_.ShowLabels, style_.AutoCheckDigit}).Count() + 1;
 }
 
@@ -89,6 +94,7 @@ void TCustomEAN::ResetResult() {
   lastError_ = erOK;
   lastErrorPosition_ = 0;
   lastErrorChar_ = QChar();
+  lastErrorMessage_.clear();
 }
 
 void TCustomEAN::DrawSymbol(TBarcodePicture& picture, const QString& text, const QRect& rect,
@@ -102,6 +108,7 @@ void TCustomEAN::DrawSymbol(TBarcodePicture& picture, const QString& text, const
   lastError_ = r.error;
   lastErrorPosition_ = r.check.position;
   lastErrorChar_ = r.check.character;
+  lastErrorMessage_ = r.check.message;
 }
 
 void TCustomEAN::DrawInto(TBarcodePicture& picture, const QRect& rect, const TBarcodeDrawOptions& options) {

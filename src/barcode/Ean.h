@@ -103,7 +103,11 @@ class TCustomEAN : public QObject {
   int LastErrorPosition() const { return lastErrorPosition_; }  // 1-based, 0 when none
   QChar LastErrorChar() const { return lastErrorChar_; }
   // The checks of the current text, without drawing (the rectangle's size is not checked).
-  TBarcodeCheck Check() const { return CheckBarCode(style_.TypBarCode, barCode_); }
+  TBarcodeCheck Check() const { return CheckBarCode(style_.TypBarCode, barCode_, style_.Symbol); }
+  // Matrix kinds: why the last drawing failed, in words (empty when it did not).
+  const QString& LastErrorMessage() const { return lastErrorMessage_; }
+  const TSymbolOptions& SymbolOptions() const { return style_.Symbol; }
+  void SetSymbolOptions(const TSymbolOptions& v) { Set(style_.Symbol, v); }
 
   // --- drawing
   // Draws into rect on any painter, as if rect were the control: the
@@ -154,6 +158,7 @@ class TCustomEAN : public QObject {
   TLastPaintError lastError_ = erOK;
   int lastErrorPosition_ = 0;
   QChar lastErrorChar_;
+  QString lastErrorMessage_;
 };
 
 class TEan : public TCustomEAN {

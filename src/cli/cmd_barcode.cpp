@@ -37,9 +37,7 @@ QString Explain(const TCustomEAN& ean) {
   switch (ean.LastPaintError()) {
     case erCharOutOfSet:
       return QStringLiteral("character '%1' at position %2 is not in the character set of %3")
-          .arg(ean.LastErrorChar())
-          .arg(ean.LastErrorPosition())
-          .arg(type);
+          .arg(QString(ean.LastErrorChar()), QString::number(ean.LastErrorPosition()), type);
     case erCharMustBeSpace:
       return QStringLiteral("the character at position %1 must be a space before the add-on")
           .arg(ean.LastErrorPosition());

@@ -5,7 +5,7 @@
 namespace ornis {
 
 void ByteReader::Fail(const QString& why) const {
-  throw FormatError(QStringLiteral("%1 (at byte %2)").arg(why).arg(pos_));
+  throw FormatError(QStringLiteral("%1 (at byte %2)").arg(why, QString::number(pos_)));
 }
 
 void ByteReader::Need(qsizetype count) const {

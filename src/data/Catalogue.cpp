@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "data/CatalogueRefresh.h"
 #include "data/DataError.h"
 
 namespace ornis {
@@ -33,14 +34,29 @@ QString UserDataFolder() {
   return folder;
 }
 
-QString EnsureUserCatalogue(const QString& installedCatalogue, const QString& userFolder) {
+QString EnsureUserCatalogue(const QString& installedCatalogue, const QString& userFolder, QString* refreshError) {
   const QString folder = userFolder.isEmpty() ? UserDataFolder() : userFolder;
   const QString copy = QDir(folder).filePath(kCatalogueFileName);
-  if (QFileInfo(copy).isFile()) return copy;
+  const QString base = QDir(folder).filePath(kCatalogueBaseFileName);
+  if (QFileInfo(copy).isFile()) {
+    const int installed = CatalogueVersion(installedCatalogue);
+    const int own = CatalogueVersion(copy);
+    if (own >= 0 && installed > own) {
+      try {
+        RefreshUserCatalogue(installedCatalogue, copy, base);
+      } catch (const DataError& e) {
+        // The copy stays as it was and still serves; the next start tries again.
+        if (refreshError) *refreshError = e.Message();
+      }
+    }
+    return copy;
+  }
   if (!QFileInfo(installedCatalogue).isFile())
     throw DataError(QStringLiteral("'%1' does not exist.").arg(installedCatalogue));
   if (!QDir().mkpath(folder) || !CopyInOnePiece(installedCatalogue, copy))
     throw DataError(QStringLiteral("'%1' cannot be copied to '%2'.").arg(installedCatalogue, copy));
+  // What the copy was made from, for telling the user's changes later.
+  CopyInOnePiece(installedCatalogue, base);
   return copy;
 }
 

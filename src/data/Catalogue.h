@@ -15,10 +15,14 @@ QString UserDataFolder();
 
 // The per-user copy of the catalogue (userFolder + "Pavorin.sqlite", by
 // default in UserDataFolder()). When it does not exist yet, it is copied
-// from the installed catalogue in one piece. Returns its path; throws
-// DataError when the installed catalogue is missing and there is no copy,
-// or when copying fails.
-QString EnsureUserCatalogue(const QString& installedCatalogue, const QString& userFolder = QString());
+// from the installed catalogue in one piece. When the installed catalogue
+// has a higher version ("user_version") than the copy, the copy is rebuilt
+// from it keeping the user's makers, types and products (see
+// RefreshUserCatalogue); should that fail, the copy stays as it was and
+// *refreshError gets the reason. Returns its path; throws DataError when the
+// installed catalogue is missing and there is no copy, or when copying fails.
+QString EnsureUserCatalogue(const QString& installedCatalogue, const QString& userFolder = QString(),
+                            QString* refreshError = nullptr);
 
 // Copies the sample data files of the installation ("*.sqlite" in
 // samplesFolder) into targetFolder, each only when a file of that name is

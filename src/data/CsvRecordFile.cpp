@@ -42,10 +42,8 @@ void CsvRecordFile::Open(const QString& path, const CodePage& page) {
       if (!ReadRaw(raw_)) break;
       if (raw_.size() > static_cast<std::size_t>(names_.size()))
         throw DataError(QStringLiteral("%1, line %2: %3 fields, but the header names %4")
-                            .arg(path)
-                            .arg(recordLine_)
-                            .arg(raw_.size())
-                            .arg(names_.size()));
+                            .arg(path, QString::number(recordLine_), QString::number(raw_.size()),
+                                 QString::number(names_.size())));
       if (count_ % kCheckpointEvery == 0) checkpoints_.push_back(recordStart_);
       if (count_ == INT_MAX) throw DataError(QStringLiteral("%1 has too many records").arg(path));
       ++count_;
@@ -131,7 +129,8 @@ bool CsvRecordFile::ReadRaw(std::vector<QByteArray>& fields) {
   for (;; c = GetByte()) {
     if (quoted) {
       if (c < 0)
-        throw DataError(QStringLiteral("%1, line %2: a quoted field is not closed").arg(file_.fileName()).arg(recordLine_));
+        throw DataError(QStringLiteral("%1, line %2: a quoted field is not closed")
+                            .arg(file_.fileName(), QString::number(recordLine_)));
       if (c == '"') {
         const int after = GetByte();
         if (after == '"') {

@@ -20,7 +20,7 @@ QString ErrorText(const QSqlError& e) {
 
 QString NewConnectionName(const QString& base) {
   static QAtomicInt counter;
-  return QStringLiteral("ornis-%1-%2").arg(base).arg(counter.fetchAndAddRelaxed(1));
+  return QStringLiteral("ornis-%1-%2").arg(base, QString::number(counter.fetchAndAddRelaxed(1)));
 }
 
 // Removes a Qt connection that is not (or no longer) in use.
@@ -336,12 +336,43 @@ void DataConnection::DropColumns(const QString& table, const QStringList& column
   Execute(c);
 }
 
+void DataConnection::RenameColumn(const QString& table, const QString& from, const QString& to) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  const QString column = ResolveColumn(real, from);
+  if (column.compare(to, Qt::CaseInsensitive) != 0 && FindColumn(real, to))
+    throw DataError(QStringLiteral("The field '%1' already exists.").arg(to));
+  RunStatement(dialect_->RenameColumn(real, column, to));
+  InvalidateSchema(real);
+}
+
+void DataConnection::RenameTable(const QString& from, const QString& to) {
+  RequireWritable();
+  const QString real = ResolveTable(from);
+  if (real.compare(to, Qt::CaseInsensitive) != 0 && FindTable(to))
+    throw DataError(QStringLiteral("The table '%1' already exists.").arg(to));
+  RunStatement(dialect_->RenameTable(real, to));
+  InvalidateSchema(real);
+  InvalidateSchema(to);
+}
+
+QStringList DataConnection::IntegrityProblems() const {
+  if (source_) return {};
+  return dialect_->IntegrityProblems(Database());
+}
+
+void DataConnection::CompactInto(const QString& targetPath) const {
+  if (source_) throw DataError(QStringLiteral("'%1' is open for reading only.").arg(path_));
+  dialect_->CompactInto(Database(), targetPath);
+}
+
 Filter DataConnection::ResolveFilter(const QString& table, const Filter& filter) const {
   Filter out;
   const QList<ColumnInfo> cols = Columns(table);
   for (FilterTerm t : filter) {
     const ColumnInfo* col = &FindColumnIn(cols, t.column, table);
     t.column = col->name;
+    for (QString& other : t.orColumns) other = FindColumnIn(cols, other, table).name;
     if (t.op == FilterTerm::Op::StartsWith || t.op == FilterTerm::Op::Contains) {
       t.value = t.value.toString();
     } else if (!t.caseSensitive && IsTextType(col->type)) {

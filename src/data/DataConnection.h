@@ -73,6 +73,15 @@ class DataConnection : public QObject {
   void CreateIndex(const IndexDef& index);
   void AddColumns(const QString& table, const QList<ColumnDef>& columns);
   void DropColumns(const QString& table, const QStringList& columns);
+  // Renames a column or a table, keeping its data; the new name is checked.
+  void RenameColumn(const QString& table, const QString& from, const QString& to);
+  void RenameTable(const QString& from, const QString& to);
+
+  // The problems the engine finds in the file (empty when it is sound).
+  QStringList IntegrityProblems() const;
+  // Writes a compacted copy of the open database to targetPath (a new file).
+  void CompactInto(const QString& targetPath) const;
+  qint64 DataVersion() const { return dialect_->DataVersion(Database()); }
 
   // Row statements; values are checked against the column types and sizes.
   qint64 InsertRow(const QString& table, const QList<QPair<QString, QVariant>>& values);

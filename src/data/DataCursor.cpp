@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "core/Prompts.h"
 #include "data/DataError.h"
 #include "data/Values.h"
 
@@ -89,6 +90,7 @@ DataCursor::DataCursor(DataConnection* connection, QObject* parent) : QObject(pa
 }
 
 DataCursor::~DataCursor() {
+  if (master_) master_->details_.removeAll(QPointer<DataCursor>(this));
   blockQuery_.reset();
 }
 
@@ -109,6 +111,7 @@ QString DataCursor::IndexFieldNames() const { return indexFieldNames_; }
 void DataCursor::SetFilter(const Filter& filter) {
   // A filter naming no real column is refused and the previous one kept.
   if (Active()) connection_->ResolveFilter(table_, filter);
+  if (Active()) PostDetails();
   filter_ = filter;
   if (Active()) {
     if (state_ != State::Browse) Post();
@@ -120,8 +123,12 @@ void DataCursor::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 bool DataCursor::ReadOnly() const { return readOnly_ || (connection_ && connection_->ReadOnly()); }
 
 void DataCursor::SetMasterSource(DataCursor* master, const QString& masterField, const QString& detailField) {
-  if (master_) disconnect(master_, nullptr, this, nullptr);
+  if (master_) {
+    disconnect(master_, nullptr, this, nullptr);
+    master_->details_.removeAll(QPointer<DataCursor>(this));
+  }
   master_ = master;
+  if (master) master->details_ << QPointer<DataCursor>(this);
   masterField_ = masterField;
   detailField_ = detailField;
   if (master) {
@@ -214,7 +221,7 @@ Filter DataCursor::EffectiveFilter(bool* empty) const {
       *empty = true;
       return f;
     }
-    const QVariant v = master_->FieldByName(masterField_).Value();
+    const QVariant v = MasterValue();
     if (!v.isValid() || v.isNull()) {
       *empty = true;
       return f;
@@ -224,9 +231,15 @@ Filter DataCursor::EffectiveFilter(bool* empty) const {
   return f;
 }
 
+QVariant DataCursor::MasterValue() const {
+  if (!master_ || !master_->Active() || master_->IsEmpty()) return QVariant();
+  return master_->FieldByName(masterField_).Value();
+}
+
 void DataCursor::LoadKeys() {
   keys_.clear();
   keyIndexDirty_ = true;
+  linkValue_ = MasterValue();
   bool empty = false;
   const Filter f = EffectiveFilter(&empty);
   bool fellBack = false;
@@ -261,6 +274,7 @@ void DataCursor::Reload(bool keepPosition) {
 
 void DataCursor::Refresh() {
   RequireActive();
+  PostDetails();
   if (state_ != State::Browse) Post();
   Reload(true);
 }
@@ -368,6 +382,7 @@ void DataCursor::SetFieldValue(int field, const QVariant& value) {
 
 void DataCursor::MoveTo(int index, bool atBof, bool atEof) {
   RequireActive();
+  PostDetails();
   if (state_ != State::Browse) Post();
   const int n = RecordCount();
   if (n == 0) {
@@ -521,6 +536,7 @@ void DataCursor::Edit() {
 
 void DataCursor::Post() {
   if (state_ == State::Browse || state_ == State::Inactive) return;
+  PostDetails();
   if (state_ == State::Insert) {
     QList<QPair<QString, QVariant>> values;
     for (int i = 0; i < FieldCount(); ++i)
@@ -576,6 +592,7 @@ void DataCursor::Delete() {
   }
   RequireBrowse("modify");
   if (IsEmpty()) throw DataError(QStringLiteral("Cannot perform this operation on an empty dataset."));
+  PostDetails();
   if (state_ == State::Edit) Cancel();
   connection_->DeleteRowByKey(table_, rowKey_, keys_[current_]);
   const int row = current_;
@@ -619,12 +636,30 @@ DataField DataCursor::FieldByName(const QString& name) {
 
 // ---------------------------------------------------------------- reactions
 
+void DataCursor::PostDetails() {
+  details_.removeAll(QPointer<DataCursor>());
+  const QList<QPointer<DataCursor>> details = details_;
+  for (const QPointer<DataCursor>& d : details) {
+    if (!d || !d->Active()) continue;
+    d->PostDetails();
+    if (d->state_ != State::Browse) d->Post();
+  }
+}
+
 void DataCursor::OnMasterChanged() {
   if (!Active()) return;
-  try {
-    if (state_ != State::Browse) Post();
-  } catch (const DataError&) {
-    Cancel();
+  if (state_ != State::Browse) {
+    // Every move of the master posts this record first (PostDetails), so an
+    // edit still open here belongs to the master row it was made for unless
+    // the master was closed or its key changed under it.
+    const QVariant now = MasterValue();
+    if (now.isValid() && now == linkValue_) return;
+    try {
+      Post();
+    } catch (const DataError& e) {
+      UserPrompts().ShowError(e.Message());
+      Cancel();
+    }
   }
   Reload(false);
 }
@@ -634,8 +669,19 @@ void DataCursor::OnConnectionClosing() { Close(); }
 void DataCursor::OnSchemaChanged(const QString& table) {
   if (!Active() || table.compare(table_, Qt::CaseInsensitive) != 0) return;
   Cancel();
-  LoadColumns();
-  Reload(true);
+  try {
+    // A table rebuilt under another name is gone for a moment: the cursor
+    // closes and its owner opens it again.
+    if (!connection_->FindTable(table_)) {
+      Close();
+      return;
+    }
+    LoadColumns();
+    Reload(true);
+  } catch (const DataError&) {
+    Close();
+    return;
+  }
   emit FieldsChanged();
 }
 

@@ -95,7 +95,9 @@ class DataCursor : public QObject {
   bool ReadOnly() const;
   // Follows a master cursor: shows the rows whose detailField equals the
   // master's current masterField (none while the master is empty or null).
-  // Appended records get the master's value.
+  // Appended records get the master's value. Before the master moves, is
+  // re-read or posts, a record being edited here is posted; when that fails
+  // the error reaches the master's caller and the master stays where it was.
   void SetMasterSource(DataCursor* master, const QString& masterField, const QString& detailField);
 
   // ---- opening
@@ -197,6 +199,10 @@ class DataCursor : public QObject {
   void EmitDataSetChanged();
   void EmitCurrentChanged();
   void OnMasterChanged();
+  // Posts the records being edited in the detail cursors (and theirs);
+  // throws DataError, leaving everything where it is, when one cannot be saved.
+  void PostDetails();
+  QVariant MasterValue() const;
   void OnConnectionClosing();
   void OnSchemaChanged(const QString& table);
   QVariant CurrentValue(int field) const;
@@ -210,6 +216,8 @@ class DataCursor : public QObject {
   QPointer<DataCursor> master_;
   QString masterField_;
   QString detailField_;
+  QList<QPointer<DataCursor>> details_;
+  QVariant linkValue_;  // the master's value the rows were read for
 
   State state_ = State::Inactive;
   QList<ColumnInfo> columns_;

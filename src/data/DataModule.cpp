@@ -11,6 +11,7 @@
 #include "data/DataError.h"
 #include "data/DataFiles.h"
 #include "data/DataTexts.h"
+#include "data/maintenance/StructureChange.h"
 
 namespace ornis {
 
@@ -38,7 +39,9 @@ bool TfmDM::DataModuleCreate() {
   }
   if (connPavorin.Connected()) return true;
   try {
-    connPavorin.Open(EnsureUserCatalogue(installed, userFolder_));
+    QString refreshError;
+    connPavorin.Open(EnsureUserCatalogue(installed, userFolder_, &refreshError));
+    if (!refreshError.isEmpty()) lastError_ = refreshError;
   } catch (const DataError& e) {
     lastError_ = e.Message();
     UserPrompts().ShowError(QLatin1Char('\'') + installed + kCannotConnect + kCheckAndRetry);
@@ -175,13 +178,51 @@ void TfmDM::PassDataWindowOutcome() {
   if (outcome.linkToDesign) host_->ReopenActiveMemberTable(outcome.printRange, outcome.groupNo, outcome.sortOrder);
 }
 
-bool TfmDM::ModifyMemberTable(const TdzFieldList& add, const TdzFieldList& drop) {
-  int groupNo = -1;
+int TfmDM::ActiveGroupNo() const {
   if (DataCursor* table = host_ ? host_->ActiveMemberTable() : nullptr) {
     if (table->Active() && !table->IsEmpty()) {
-      if (auto f = table->FindField(QStringLiteral("Group_No"))) groupNo = f->Value().toInt();
+      if (auto f = table->FindField(QStringLiteral("Group_No"))) return f->Value().toInt();
     }
   }
+  return -1;
+}
+
+void TfmDM::RenameMemberColumn(const QString& from, const QString& to) {
+  const int groupNo = ActiveGroupNo();
+  ornis::RenameMemberColumn(connData1, from, to);
+  if (host_) host_->ReopenActiveMemberTable(groupNo);
+}
+
+void TfmDM::ChangeMemberColumnType(const QString& column, const QString& typeWord, int size) {
+  const int groupNo = ActiveGroupNo();
+  ornis::ChangeMemberColumnType(connData1, column, typeWord, size);
+  if (host_) host_->ReopenActiveMemberTable(groupNo);
+}
+
+CompactOutcome TfmDM::CompactDataFile(const QString& path, const CompactProgress& progress) {
+  const bool open = connData1.Connected() &&
+                    QFileInfo(connData1.FilePath()).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+  if (!open) return ornis::CompactDataFile(path, progress);
+  const int groupNo = ActiveGroupNo();
+  const bool readOnly = connData1.ReadOnly();
+  connData1.Close();
+  auto reopen = [&] {
+    connData1.Open(path, readOnly);
+    if (host_) host_->ReopenActiveMemberTable(groupNo);
+  };
+  CompactOutcome outcome;
+  try {
+    outcome = ornis::CompactDataFile(path, progress);
+  } catch (const DataError&) {
+    reopen();
+    throw;
+  }
+  reopen();
+  return outcome;
+}
+
+bool TfmDM::ModifyMemberTable(const TdzFieldList& add, const TdzFieldList& drop) {
+  const int groupNo = ActiveGroupNo();
   QStringList dropNames;
   for (int i = 0; i < drop.Count(); ++i) {
     if (IsReservedFieldName(drop.Name(i)))
@@ -190,6 +231,7 @@ bool TfmDM::ModifyMemberTable(const TdzFieldList& add, const TdzFieldList& drop)
   }
   const QList<ColumnDef> addColumns = ColumnDefsFromFieldList(add);
   if (addColumns.isEmpty() && dropNames.isEmpty()) return true;
+  BackupDataFile(connData1);
   // Additions and removals succeed or fail together.
   connData1.Transaction([&] {
     connData1.AddColumns(kMemberTable, addColumns);

@@ -13,6 +13,7 @@
 #include "data/CsvExport.h"
 #include "data/DataConnection.h"
 #include "data/FieldInfo.h"
+#include "data/maintenance/Compaction.h"
 
 namespace ornis {
 
@@ -91,13 +92,26 @@ class TfmDM : public QObject {
   void OpenDataFile(const QString& path);
   bool ConvertDataFile(DataConnection& source, DataConnection& target, int mode, const QString& targetPath,
                        const QString& sourcePath);
+  // A backup copy of the file is kept beside it before the change (see
+  // BackupDataFile); throws DataError when it cannot be made.
   bool ModifyMemberTable(const TdzFieldList& add, const TdzFieldList& drop);
+  // Renames a data column or changes its type keeping every value, with a
+  // backup copy first; the active member table is reopened afterwards (on
+  // the same group). Throws DataError, the file unchanged.
+  void RenameMemberColumn(const QString& from, const QString& to);
+  void ChangeMemberColumnType(const QString& column, const QString& typeWord, int size);
+  // Compacts a data file (see ornis::CompactDataFile). When it is the open
+  // data file, connData1 lets go of it for the time and opens it again
+  // afterwards, whether compaction succeeded or not, and the active member
+  // table is reopened. Throws DataError with the reason.
+  CompactOutcome CompactDataFile(const QString& path, const CompactProgress& progress = {});
   bool ExportGridToCsv(QAbstractItemModel* grid, const QString& name, bool withHeader, const QString& folder,
                        bool ask, const CsvOptions& options = CsvOptions());
 
  private:
   void OpenExisting(const QString& path, bool addressBook);
   void PassDataWindowOutcome();
+  int ActiveGroupNo() const;
 
   Folders folders_;
   QString userFolder_;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/CodePage.h"
 #include "data/DataError.h"
 #include "data/MdbFile.h"
 
@@ -65,12 +66,25 @@ DataSourceSpec DataSourceFor(const QString& path) {
   return spec;
 }
 
+QString Jet3Charset(const CodePage& page) {
+  // Jet 3 keeps texts, names included, in the code page of the machine that
+  // wrote them, which for the program's users is its own setting.
+  switch (page.Id()) {
+    case CodePageId::GBK: return QStringLiteral("GBK");
+    case CodePageId::CP949: return QStringLiteral("CP949");
+    case CodePageId::UTF8: break;
+  }
+  return QString();
+}
+
 namespace {
 
 QHash<int, TableSourceFactory>& Factories() {
   static QHash<int, TableSourceFactory> f = {
       {static_cast<int>(DataFileKind::Access),
-       [](const DataSourceSpec& s) -> std::unique_ptr<TableSource> { return std::make_unique<MdbFile>(s.source); }},
+       [](const DataSourceSpec& s) -> std::unique_ptr<TableSource> {
+         return std::make_unique<MdbFile>(s.source, Jet3Charset(DefaultCodePage()));
+       }},
   };
   return f;
 }

@@ -12,6 +12,8 @@
 
 namespace ornis {
 
+class CodePage;
+
 enum class DataFileKind { None, Sqlite, Access, DBase, Paradox, Excel, Html, Csv };
 
 // The extension as the program counts it: the three characters after the
@@ -43,6 +45,10 @@ class TableSource {
   virtual QList<ColumnInfo> Columns(const QString& table) const = 0;
   virtual void ReadRows(const QString& table, const std::function<bool(const QVariantList&)>& row) const = 0;
 };
+
+// The reader's name of the code page in which Access 97 (Jet 3) texts are
+// read: "GBK" or "CP949"; empty (the file's own code page) for UTF-8.
+QString Jet3Charset(const CodePage& page);
 
 using TableSourceFactory = std::function<std::unique_ptr<TableSource>(const DataSourceSpec&)>;
 

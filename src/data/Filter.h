@@ -4,6 +4,7 @@
 // carries its value, which reaches the engine as a bound parameter.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace ornis {
@@ -14,6 +15,9 @@ struct FilterTerm {
   Op op = Op::Equal;
   QVariant value;  // a null value with Equal / NotEqual tests for null
   bool caseSensitive = true;  // StartsWith and Contains only
+  // Contains only: more columns; the term then holds when the text is in
+  // any of column and these.
+  QStringList orColumns = {};
 
   static FilterTerm Equal(const QString& column, const QVariant& value) {
     return {column, Op::Equal, value, true};
@@ -23,6 +27,10 @@ struct FilterTerm {
   }
   static FilterTerm Contains(const QString& column, const QString& text, bool caseSensitive) {
     return {column, Op::Contains, text, caseSensitive};
+  }
+  // The text is in at least one of the columns (at least one column).
+  static FilterTerm ContainsAny(const QStringList& columns, const QString& text, bool caseSensitive) {
+    return {columns.value(0), Op::Contains, text, caseSensitive, columns.mid(1)};
   }
 };
 

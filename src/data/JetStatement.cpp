@@ -51,7 +51,7 @@ class Lexer {
     return name;
   }
   [[noreturn]] void Fail(const QString& what) const {
-    throw DataError(QStringLiteral("Syntax error at position %1: %2.").arg(tok_.pos + 1).arg(what));
+    throw DataError(QStringLiteral("Syntax error at position %1: %2.").arg(QString::number(tok_.pos + 1), what));
   }
 
  private:

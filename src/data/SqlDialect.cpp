@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "data/DataError.h"
+#include "data/TextFolding.h"
 
 namespace ornis {
 
@@ -38,7 +39,7 @@ QString SqlDialect::Condition(const FilterTerm& term, QVariantList& params) cons
     case FilterTerm::Op::Equal:
       if (isNull) return col + QStringLiteral(" IS NULL");
       params << term.value;
-      if (!term.caseSensitive) return QStringLiteral("lower(%1) = lower(?)").arg(col);
+      if (!term.caseSensitive) return Fold(col) + QStringLiteral(" = ") + Fold(QStringLiteral("?"));
       return col + QStringLiteral(" = ?");
     case FilterTerm::Op::NotEqual:
       if (isNull) return col + QStringLiteral(" IS NOT NULL");
@@ -57,17 +58,76 @@ QString SqlDialect::Condition(const FilterTerm& term, QVariantList& params) cons
       params << term.value;
       return col + QStringLiteral(" >= ?");
     case FilterTerm::Op::StartsWith: {
+      // The engine counts characters, not UTF-16 units: a character outside
+      // the Basic Multilingual Plane is one character but two units.
       const QString text = term.value.toString();
-      params << static_cast<int>(text.size()) << text;
+      params << static_cast<int>(text.toUcs4().size()) << text;
       if (term.caseSensitive) return QStringLiteral("substr(%1, 1, ?) = ?").arg(col);
-      return QStringLiteral("lower(substr(%1, 1, ?)) = lower(?)").arg(col);
+      return Fold(QStringLiteral("substr(%1, 1, ?)").arg(col)) + QStringLiteral(" = ") + Fold(QStringLiteral("?"));
     }
-    case FilterTerm::Op::Contains:
+    case FilterTerm::Op::Contains: {
+      if (!term.orColumns.isEmpty()) {
+        QStringList any;
+        FilterTerm one = term;
+        one.orColumns.clear();
+        for (const QString& c : QStringList{term.column} + term.orColumns) {
+          one.column = c;
+          any << QStringLiteral("(") + Condition(one, params) + QStringLiteral(")");
+        }
+        return any.join(QStringLiteral(" OR "));
+      }
       params << term.value.toString();
       if (term.caseSensitive) return QStringLiteral("instr(%1, ?) > 0").arg(col);
-      return QStringLiteral("instr(lower(%1), lower(?)) > 0").arg(col);
+      return QStringLiteral("instr(%1, %2) > 0").arg(Fold(col), Fold(QStringLiteral("?")));
+    }
   }
   throw DataError(QStringLiteral("Unknown filter operation."));
+}
+
+QString SqlDialect::RenameColumn(const QString& table, const QString& from, const QString& to) const {
+  CheckObjectName(to);
+  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" RENAME COLUMN ") +
+         QuoteIdentifier(from) + QStringLiteral(" TO ") + QuoteIdentifier(to);
+}
+
+QString SqlDialect::RenameTable(const QString& from, const QString& to) const {
+  CheckObjectName(to);
+  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(from) + QStringLiteral(" RENAME TO ") + QuoteIdentifier(to);
+}
+
+QStringList SqlDialect::IntegrityProblems(const QSqlDatabase& db) const {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) throw DataError(q.lastError().text());
+  QStringList problems;
+  while (q.next()) {
+    const QString line = q.value(0).toString();
+    if (line != QLatin1String("ok")) problems << line;
+  }
+  if (!q.exec(QStringLiteral("PRAGMA foreign_key_check"))) throw DataError(q.lastError().text());
+  while (q.next())
+    problems << QStringLiteral("row %1 of %2 refers to a missing row of %3")
+                    .arg(q.value(1).toString(), q.value(0).toString(), q.value(2).toString());
+  return problems;
+}
+
+void SqlDialect::CompactInto(const QSqlDatabase& db, const QString& targetPath) const {
+  QSqlQuery q(db);
+  if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) throw DataError(q.lastError().text());
+  q.addBindValue(targetPath);
+  if (!q.exec()) {
+    const QString text = q.lastError().databaseText().trimmed();
+    throw DataError(text.isEmpty() ? q.lastError().text() : text);
+  }
+}
+
+qint64 SqlDialect::DataVersion(const QSqlDatabase& db) const {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next()) throw DataError(q.lastError().text());
+  return q.value(0).toLongLong();
+}
+
+QString SqlDialect::Fold(const QString& expression) const {
+  return QStringLiteral("lower(") + expression + QLatin1Char(')');
 }
 
 QString SqlDialect::Where(const Filter& filter, QVariantList& params) const {
@@ -196,6 +256,11 @@ void SqliteDialect::PrepareConnection(QSqlDatabase& db, bool readOnly) const {
   if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
     throw DataError(q.lastError().text());
   if (!readOnly) q.exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
+  RegisterTextFolding(db);
+}
+
+QString SqliteDialect::Fold(const QString& expression) const {
+  return QStringLiteral("%1(%2)").arg(kFoldFunctionName, expression);
 }
 
 QString SqliteDialect::ColumnDeclaration(const ColumnDef& c) const {

@@ -41,6 +41,16 @@ class SqlDialect {
   virtual QString DropColumn(const QString& table, const QString& column) const = 0;
   virtual QString DropTable(const QString& table) const = 0;
   virtual QString DropIndex(const QString& index, const QString& table) const = 0;
+  virtual QString RenameColumn(const QString& table, const QString& from, const QString& to) const;
+  virtual QString RenameTable(const QString& from, const QString& to) const;
+
+  // Maintenance of a whole database file. IntegrityProblems is empty when
+  // the engine finds the file sound; CompactInto writes a compacted copy of
+  // the database to a new file (which must not exist).
+  virtual QStringList IntegrityProblems(const QSqlDatabase& db) const;
+  virtual void CompactInto(const QSqlDatabase& db, const QString& targetPath) const;
+  // A number that changes whenever another connection commits a change.
+  virtual qint64 DataVersion(const QSqlDatabase& db) const;
 
   // The marks that tell the program's own files: an application id and a
   // format version.
@@ -74,6 +84,9 @@ class SqlDialect {
 
   // The condition of one filter term; its values are appended to params.
   virtual QString Condition(const FilterTerm& term, QVariantList& params) const;
+  // The expression that compares texts regardless of letter case (in every
+  // script the engine can fold).
+  virtual QString Fold(const QString& expression) const;
   // A literal for a column default (the only literal a dialect writes).
   virtual QString DefaultLiteral(const QVariant& value) const;
 
@@ -101,6 +114,9 @@ class SqliteDialect : public SqlDialect {
   QList<ColumnInfo> ReadColumns(const QSqlDatabase& db, const QString& table) const override;
   QStringList ReadTableNames(const QSqlDatabase& db) const override;
   QString RowKey(const QList<ColumnInfo>& columns) const override;
+  // Letter case is folded by the program's own function, registered on
+  // every connection, so that every script compares without case.
+  QString Fold(const QString& expression) const override;
 
   // The declaration of one column ("\"Name\" VARCHAR(30) CHECK (...)").
   QString ColumnDeclaration(const ColumnDef& column) const;

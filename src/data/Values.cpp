@@ -86,7 +86,7 @@ QVariant CoerceValue(const ColumnInfo& c, const QVariant& v) {
       const QString s = v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("True") : QStringLiteral("False"))
                                                       : v.toString();
       if ((c.type != StoredType::Memo) && c.size > 0 && s.size() > c.size)
-        throw DataError(QStringLiteral("The field '%1' holds at most %2 characters.").arg(c.name).arg(c.size));
+        throw DataError(QStringLiteral("The field '%1' holds at most %2 characters.").arg(c.name, QString::number(c.size)));
       return s;
     }
     case StoredType::SmallInt:

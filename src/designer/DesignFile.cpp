@@ -303,8 +303,7 @@ LoadResult DesignFile::LoadFromBytes(TdzDesigner& designer, const QByteArray& by
   try {
     outcome = ReadDesignBytes(bytes, DefaultCodePage(), Question(ask, true), Question(ask, false));
     if (outcome.declinedNewerFile) {
-      designer.CloseDesign();
-      designer.SetModified(false);
+      // Declining is a cancel: the open design stays as it was.
       result.status = LoadStatus::Declined;
       return result;
     }
@@ -319,6 +318,7 @@ LoadResult DesignFile::LoadFromBytes(TdzDesigner& designer, const QByteArray& by
   designer.CloseDesign();
   designer.ApplyProduct(SheetInfoOf(s), s.Landscape != 0, s.CatalogCompany, s.CatalogType);
   Commit(designer, pending);
+  designer.SyncGroupMembers();  // member lists in reading order
   designer.SetModified(false);
   emit designer.AfterLoadFromFile();
   result.status = LoadStatus::Loaded;
@@ -355,7 +355,11 @@ QByteArray DesignFile::WriteAllObjects(const TdzDesigner& designer, bool utf8) {
 }
 
 bool DesignFile::ReadObjects(TdzDesigner& designer, const QByteArray& bytes, bool select, const Ask& ask,
-                             QString* error) {
+                             QString* error, std::vector<ObjectId>* addedIds) {
+  if (!designer.DesignOpen()) {
+    if (error) *error = QStringLiteral("没有打开的设计.");
+    return false;
+  }
   ObjectStream stream;
   PendingObjects pending;
   try {
@@ -368,6 +372,9 @@ bool DesignFile::ReadObjects(TdzDesigner& designer, const QByteArray& bytes, boo
     return false;
   }
   const std::vector<TDZGraphic*> added = Commit(designer, pending);
+  designer.SyncGroupMembers();  // member lists in reading order
+  if (addedIds)
+    for (const TDZGraphic* o : added) addedIds->push_back(o->Id());
   if (select) {
     designer.ClearSelection();
     for (TDZGraphic* o : added) designer.Select(o);
@@ -387,13 +394,26 @@ bool DesignFile::SaveClipFile(const TdzDesigner& designer, const QString& fileNa
 }
 
 bool DesignFile::LoadClipFile(TdzDesigner& designer, const QString& fileName, bool select, const Ask& ask,
-                              QString* error) {
+                              QString* error, std::vector<ObjectId>* added) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDesignFileSize) {
     if (error) *error = QStringLiteral("无法打开文件 %1").arg(fileName);
     return false;
   }
-  return ReadObjects(designer, file.readAll(), select, ask, error);
+  return ReadObjects(designer, file.readAll(), select, ask, error, added);
+}
+
+QByteArray DesignFile::ObjectsToBytes(const std::vector<const TDZGraphic*>& objects) {
+  ObjectStream stream;
+  stream.Objects.reserve(objects.size());
+  for (const TDZGraphic* o : objects) stream.Objects.push_back(RecordOf(*o));
+  return WriteObjectStreamBytes(stream, DefaultCodePage(), true);
+}
+
+std::vector<std::unique_ptr<TDZGraphic>> DesignFile::ObjectsFromBytes(TdzDesigner& designer, const QByteArray& bytes) {
+  const ObjectStream stream = ReadObjectStreamBytes(bytes, DefaultCodePage(), [] { return true; });
+  PendingObjects pending = MakeObjects(designer, stream);
+  return std::move(pending.objects);
 }
 
 }  // namespace ornis

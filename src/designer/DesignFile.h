@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "designfile/DesignRecords.h"
+#include "objects/Graphic.h"
 
 namespace ornis {
 
 class TdzDesigner;
-class TDZGraphic;
 class TDZSurface;
 class CodePage;
 
@@ -31,7 +31,7 @@ enum class LoadStatus {
   Loaded,        // the design was read
   Legacy,        // a file of the previous generation: refused, nothing changed
   NotADesign,    // not a design file: nothing changed
-  Declined,      // a newer version and the user said No: the surface is empty
+  Declined,      // a newer version and the user said No: nothing changed
   Failed,        // unreadable or damaged: nothing changed
 };
 
@@ -69,12 +69,19 @@ class DesignFile {
   static QByteArray WriteSelection(const TdzDesigner& designer, bool utf8 = false);
   static QByteArray WriteAllObjects(const TdzDesigner& designer, bool utf8 = false);
   // Adds the objects of a stream; false (with the reason) and no change when
-  // the stream cannot be read. With select, the new objects become the selection.
+  // the stream cannot be read or no design is open. With select, the new
+  // objects become the selection; added receives their ids.
   static bool ReadObjects(TdzDesigner& designer, const QByteArray& bytes, bool select, const Ask& ask,
-                          QString* error = nullptr);
+                          QString* error = nullptr, std::vector<ObjectId>* added = nullptr);
   static bool SaveClipFile(const TdzDesigner& designer, const QString& fileName, QString* error = nullptr);
   static bool LoadClipFile(TdzDesigner& designer, const QString& fileName, bool select, const Ask& ask,
-                           QString* error = nullptr);
+                           QString* error = nullptr, std::vector<ObjectId>* added = nullptr);
+
+  // Undo bytes: the given objects as a UTF-8 stream of records (group ids as
+  // they are, no group records), and such a stream made into objects again
+  // (not yet on the surface; throws FormatError).
+  static QByteArray ObjectsToBytes(const std::vector<const TDZGraphic*>& objects);
+  static std::vector<std::unique_ptr<TDZGraphic>> ObjectsFromBytes(TdzDesigner& designer, const QByteArray& bytes);
 
   // One object to its record and back (the record's GroupId is kept as stored).
   static ObjectRecord RecordOf(const TDZGraphic& object);

@@ -38,6 +38,7 @@ int TGrabHandles::HandleAt(const QPoint& p) const {
 
 TdzDesigner::TdzDesigner(QObject* parent) : QObject(parent) {
   sheet_.OnChange = [this] { InvalidateRect(PaintBoxRect()); };
+  WatchSystemClipboard();
 }
 
 TdzDesigner::~TdzDesigner() = default;
@@ -264,6 +265,7 @@ TDZGraphic* TdzDesigner::AdoptObject(std::unique_ptr<TDZGraphic> object) {
 }
 
 TDZGraphic* TdzDesigner::CreateObjectInRect(TObjectType kind, const QRect& rect) {
+  if (!DesignOpen()) return nullptr;  // there is no label to put it on
   TDZGraphic* object = CreateObject(kind);
   if (!object) return nullptr;
   if (!object->Edit(1)) {
@@ -281,7 +283,7 @@ TDZGraphic* TdzDesigner::CreateObjectInRect(TObjectType kind, const QRect& rect)
   ClearSelection();
   Select(object);
   SetModified(true);
-  RecordUndoStep(TUndoAction::Insert, {object->Id()});
+  RecordInsert({object->Id()});
   emit GeometryChanged();
   return object;
 }
@@ -290,7 +292,6 @@ void TdzDesigner::CloseDesign() {
   sheet_.SetVisible(false);
   DeleteAllObjects();
   UpdateLabelRegion();
-  emit AfterUndoInfoChange(0);
   emit GeometryChanged();
 }
 
@@ -302,6 +303,8 @@ void TdzDesigner::DeleteAllObjects() {
   selection_.clear();
   handles_.clear();
   groupCounter_ = 0;
+  // Group ids may be handed out again from now on: no step may name them.
+  ClearUndo();
   emit AfterSelectedChange(0);
   SetModified(false);
   emit RepaintRequested(QRect());
@@ -310,7 +313,7 @@ void TdzDesigner::DeleteAllObjects() {
 void TdzDesigner::DeleteSelection() {
   if (selection_.empty()) return;
   const std::vector<TDZGraphic*> doomed = ExpandSelection();
-  RecordUndoStep(TUndoAction::Delete, ExpandSelectionIds());
+  RecordDelete(ExpandSelectionIds());
   std::vector<int> doomedGroups;
   for (const TSelItem& item : selection_)
     if (item.IsGroup())
@@ -323,6 +326,7 @@ void TdzDesigner::DeleteSelection() {
     return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
   });
   ForgetFreedEditor();
+  NormalizeGroups();
   selection_.clear();
   handles_.clear();
   feedback_.clear();
@@ -460,14 +464,25 @@ void TdzDesigner::SelectInRect(const QRect& rect, bool partial) {
     if (o->Visible() && o->InRect(r, partial)) Select(o.get());
 }
 
+std::unordered_map<ObjectId, TDZGraphic*> TdzDesigner::IdIndex() const {
+  std::unordered_map<ObjectId, TDZGraphic*> index;
+  index.reserve(objects_.size());
+  for (const auto& o : objects_) index.emplace(o->Id(), o.get());
+  return index;
+}
+
 std::vector<TDZGraphic*> TdzDesigner::ExpandSelection() const {
   std::vector<TDZGraphic*> out;
+  std::unordered_set<const TDZGraphic*> seen;
+  const auto add = [&](TDZGraphic* o) {
+    if (seen.insert(o).second) out.push_back(o);
+  };
+  const std::unordered_map<ObjectId, TDZGraphic*> index = IdIndex();
   for (const TSelItem& item : selection_) {
     if (item.IsGroup()) {
-      for (TDZGraphic* o : GroupMembers(item.groupId))
-        if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
-    } else if (TDZGraphic* o = ObjectById(item.objectId)) {
-      if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+      for (TDZGraphic* o : GroupMembers(item.groupId)) add(o);
+    } else if (auto it = index.find(item.objectId); it != index.end()) {
+      add(it->second);
     }
   }
   return out;
@@ -489,7 +504,15 @@ void TdzDesigner::UpdateHandles(TDZGraphic* object) {
 }
 
 void TdzDesigner::UpdateAllHandles() {
-  for (TGrabHandles& h : handles_) h.bounds = ItemBounds(h.item);
+  const std::unordered_map<ObjectId, TDZGraphic*> index = IdIndex();
+  for (TGrabHandles& h : handles_) {
+    if (h.item.IsGroup()) {
+      h.bounds = GroupBoundsRect(h.item.groupId);
+    } else {
+      auto it = index.find(h.item.objectId);
+      h.bounds = it == index.end() ? QRect() : it->second->GetBoundsRect();
+    }
+  }
   emit RepaintRequested(QRect());
 }
 

@@ -7,15 +7,19 @@
 #include <QObject>
 #include <QPainter>
 #include <QRegion>
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "designer/EditingTypes.h"
 #include "designer/PrintEngine.h"
 #include "designer/PrintSettings.h"
+#include "designer/UndoList.h"
 
 #include "objects/Graphic.h"
 #include "objects/Label.h"
@@ -24,21 +28,6 @@
 #include "sheets/SheetInfo.h"
 
 namespace ornis {
-
-// A selected item: one object, or a group (groupId != 0).
-struct TSelItem {
-  ObjectId objectId = 0;
-  int groupId = 0;
-  bool IsGroup() const { return groupId != 0; }
-  bool operator==(const TSelItem&) const = default;
-};
-
-// A group of the design; members name it through their GroupId, nested
-// groups through ParentId.
-struct TGroupInfo {
-  int Id = 0;
-  int ParentId = 0;
-};
 
 enum TCHShowMode : std::uint8_t { smActive, smInActive, smGrayed, smInvisible };
 
@@ -137,7 +126,20 @@ class TdzDesigner : public QObject, public TDZSurface {
   TPrintRunResult PrintToPreview(TdzPreview& preview, bool drawOutlines, bool singlePage,
                                  bool applyPrinterMargins);
   void DrawLabelLayout(TdzPreview& preview, Extended ox, Extended oy) const;
-  int MaxUndoLevel = 100;
+  // MaxUndoLevel reads and sets the undo depth like a field (setting it
+  // trims at once, as SetMaxUndoLevel does).
+  class TMaxUndoLevel {
+   public:
+    explicit TMaxUndoLevel(TdzDesigner& owner) : owner_(owner) {}
+    TMaxUndoLevel(const TMaxUndoLevel&) = delete;
+    TMaxUndoLevel& operator=(const TMaxUndoLevel&) = delete;
+    TMaxUndoLevel& operator=(int n);
+    operator int() const;
+
+   private:
+    TdzDesigner& owner_;
+  };
+  TMaxUndoLevel MaxUndoLevel{*this};
   QString ClipArtFolder, TempFolder;
 
   // A design is open exactly while the sheet is visible.
@@ -184,7 +186,7 @@ class TdzDesigner : public QObject, public TDZSurface {
   void DeleteSelection();
   TDZGraphic* FindObjectAt(int x, int y) const;
 
-  // Groups.
+  // Groups (DesignerGroups.cpp).
   const std::vector<TGroupInfo>& Groups() const { return groups_; }
   int GroupCounter() const { return groupCounter_; }
   int NewGroupId() { return ++groupCounter_; }
@@ -193,8 +195,31 @@ class TdzDesigner : public QObject, public TDZSurface {
   // True when the group is the ancestor or nested in it at any depth.
   bool GroupIsWithin(int groupId, int ancestor) const;
   QRect GroupBoundsRect(int groupId) const;
-  // The objects of a group and of its nested groups.
+  // The objects of a group and of its nested groups, in stacking order.
   std::vector<TDZGraphic*> GroupMembers(int groupId) const;
+  // Binds the selected items (two or more) into a new group, members in
+  // selection order, and selects it. False when fewer than two are selected.
+  bool BindGroup();
+  // Releases the one selected item, which must be a group, and selects its
+  // former members in member order.
+  bool ReleaseGroup();
+  // The outermost group holding the object, 0 when it is ungrouped.
+  int GroupOf(const TDZGraphic* object) const;
+  // The union of the pixel bounds of every object in the group (empty for an empty group).
+  QRect GroupBounds(int groupId) const { return GroupBoundsRect(groupId); }
+  // Every object in the group at any depth: members from the last to the
+  // first, nested groups expanded in place.
+  std::vector<TDZGraphic*> GroupObjects(int groupId) const;
+  // The ordered members of a group: its member list, without members that no
+  // longer name it, followed by objects and groups that name it but are not
+  // listed yet (objects in stacking order, then groups in creation order).
+  std::vector<TSelItem> MembersOf(int groupId) const;
+  // Brings every member list in line with GroupId and ParentId.
+  void SyncGroupMembers();
+  // The same, and also ungroups
+  // objects naming a missing group and drops groups left empty, walking up
+  // the parents.
+  void NormalizeGroups();
 
   // Selection.
   const std::vector<TSelItem>& Selection() const { return selection_; }
@@ -213,6 +238,88 @@ class TdzDesigner : public QObject, public TDZSurface {
   void SelectInRect(const QRect& rect, bool partial);
   std::vector<TDZGraphic*> ExpandSelection() const;
   void UpdateAllHandles();
+
+  // --- Undo and redo (DesignerUndo.cpp) ---------------------------------
+  // Undo refuses while a text is edited in place or a drag is running.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  int UndoCount() const { return undo_.Count(); }
+  int RedoCount() const { return undo_.RedoCount(); }
+  const TUndoList& UndoList() const { return undo_; }
+  // Clamped to 1..10000; trims the oldest steps at once.
+  void SetMaxUndoLevel(int n);
+  // The memory the undo list may hold (the newest step always stays).
+  void SetUndoByteBudget(std::size_t bytes);
+  // Off by default: consecutive arrow-key moves or resizes of the same
+  // objects are each their own step. On: they fold into one step.
+  void SetMergeKeySteps(bool on) { undo_.SetMergeKeySteps(on); }
+  void ClearUndo();
+  // Recording (each fires AfterUndoInfoChange and empties the redo list).
+  void RecordInsert(const std::vector<ObjectId>& ids);
+  // The objects about to be deleted (the expanded selection when empty).
+  void RecordDelete(const std::vector<ObjectId>& ids = {});
+  void RecordGeometry(const std::vector<ObjectId>& ids, bool fromKeys = false);
+  void RecordAttribute(const std::vector<TDZGraphic*>& objects, int code);
+  void RecordObjectState(const std::vector<TDZGraphic*>& objects);
+  void RecordOrder();
+  void RecordGroups(const std::vector<ObjectId>& ids);
+  void RecordLock(const std::vector<TDZGraphic*>& objects);
+  // The geometric state of an object as a geometry entry.
+  static TGeometryEntry GeometryOf(const TDZGraphic& object);
+
+  // --- Clipboard and clip files (DesignerClipboard.cpp) -----------------
+  // The private format on the system clipboard: the UTF-8 object stream.
+  static const QString kClipboardMimeType;
+  // The memory clipboard, shared by the surfaces that are handed the same one.
+  std::shared_ptr<QByteArray> ClipboardStream() const { return clipboard_; }
+  void SetClipboardStream(std::shared_ptr<QByteArray> stream);
+  // Also offer copies on the system clipboard and paste from it (on by default).
+  void SetUseSystemClipboard(bool on) { useSystemClipboard_ = on; }
+  // True when a paste would find objects.
+  bool CanPaste() const;
+  // These refuse while a text is edited in place; paste and clip files also
+  // while no design is open.
+  bool CopySelection();
+  bool Cut();
+  bool PasteObjects(bool select = true);
+  bool SaveClipFile(const QString& fileName, QString* error = nullptr) const;
+  bool LoadClipFile(const QString& fileName, bool select = true, QString* error = nullptr);
+
+  // --- Order, lock, alignment (DesignerArrange.cpp) ---------------------
+  bool BringSelectionToFront();
+  bool SendSelectionToBack();
+  // Sets Locked of every selected object; false when nothing is selected.
+  bool LockSelection(bool value);
+  // 11-14 horizontal (left, centre, right, equal spacing), 21-24 vertical.
+  bool AlignSelection(int code);
+  bool FitSelectionToLabel();
+  bool CenterSelectionOnLabel();
+
+  // --- Formatting commands (DesignerFormatting.cpp) ---------------------
+  // Each changes the first selected object, copies to the other selected
+  // objects with CopyStyle, records its undo step and sets Modified; false
+  // when the first selected item is not an object or nothing applies.
+  struct TFontChange {
+    std::optional<QString> Name;
+    std::optional<int> Size;
+    std::optional<std::uint8_t> Style;
+  };
+  bool ApplyFont(const TFontChange& change);
+  // The font dialog's result: the whole font (name, size, style and colour).
+  bool ApplyWholeFont(const TFont& font);
+  bool ApplyTextAlignment(TAlignment alignment);
+  bool ApplyTextLayout(TTextLayout layout);
+  bool ApplyAutoSize(bool on);
+  bool ApplyFontColor(TColor color);
+  bool ApplyFillColor(TColor color);
+  bool ApplyLineColor(TColor color);
+  // The property dialog of the first selected object, its whole style then
+  // copied to the others; one undo step when something changed.
+  bool EditSelectedProperties();
+  // Edit (2) of one object with an undo step when it changed something.
+  bool EditObjectProperties(TDZGraphic* object);
 
   // Drag outlines shown now (object, rectangle), painted as an overlay.
   struct Feedback {
@@ -266,6 +373,7 @@ class TdzDesigner : public QObject, public TDZSurface {
   void AfterLastPagePrint();
   void AfterSelectedChange(int count);
   void AfterUndoInfoChange(int count);
+  void AfterRedoInfoChange(int count);
   void ChangeClipboard();
   void ChangeModified();
   void OnKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -280,10 +388,35 @@ class TdzDesigner : public QObject, public TDZSurface {
   void RepaintRequested(const QRect& rect);
   void GeometryChanged();
 
- protected:
-  // Where an undo step is recorded. The undo list is not kept yet, so this
-  // records nothing; the steps name their objects by id.
-  virtual void RecordUndoStep(TUndoAction action, const std::vector<ObjectId>& objects);
+ private:
+  // Undo helpers (DesignerUndo.cpp).
+  void RecordStep(TUndoStep step);
+  void FireUndoInfo();
+  bool DragRunning() const;
+  TUndoStep Apply(TUndoStep step);
+  TUndoStep ApplyInsert(const TInsertStep& s);
+  TUndoStep ApplyDelete(const TDeleteStep& s);
+  TUndoStep ApplyGeometry(const TGeometryStep& s);
+  TUndoStep ApplyAttribute(const TAttributeStep& s);
+  TUndoStep ApplyObjectState(const TObjectStateStep& s);
+  TUndoStep ApplyOrder(const TOrderStep& s);
+  TUndoStep ApplyGroups(const TGroupStep& s);
+  TUndoStep ApplyLock(const TLockStep& s);
+  void SetGeometry(TDZGraphic& object, const TGeometryEntry& e);
+  TAttributeEntry AttributesOf(const TDZGraphic& object) const;
+  // Every object by id, for work over many objects at once.
+  std::unordered_map<ObjectId, TDZGraphic*> IdIndex() const;
+  // Index of an object in the stacking order, -1 when it is not on the surface.
+  int IndexOf(ObjectId id) const;
+  // Takes objects off the surface (no step), keeping groups sound.
+  void RemoveObjects(const std::vector<ObjectId>& ids);
+  // The first selected object, then the other selected objects (groups are left out).
+  std::vector<TDZGraphic*> FormattingTargets() const;
+  void AfterFormatting(const std::vector<TDZGraphic*>& targets);
+  void WatchSystemClipboard();
+  void PutOnSystemClipboard(const QByteArray& bytes) const;
+  QByteArray SystemClipboardBytes() const;
+  bool InsertStream(const QByteArray& bytes, bool select, QString* error);
 
  private:
   void RefreshAllBounds();
@@ -345,6 +478,16 @@ class TdzDesigner : public QObject, public TDZSurface {
   ObjectId editingId_ = 0;
   TextEditorFactory editorFactory_;
   TObjectDialogs* dialogs_ = nullptr;
+
+  TUndoList undo_;
+  std::shared_ptr<QByteArray> clipboard_ = std::make_shared<QByteArray>();
+  bool useSystemClipboard_ = true;
 };
+
+inline TdzDesigner::TMaxUndoLevel& TdzDesigner::TMaxUndoLevel::operator=(int n) {
+  owner_.SetMaxUndoLevel(n);
+  return *this;
+}
+inline TdzDesigner::TMaxUndoLevel::operator int() const { return owner_.UndoList().MaxLevel(); }
 
 }  // namespace ornis

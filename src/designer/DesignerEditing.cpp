@@ -55,10 +55,6 @@ TCursorKind TdzDesigner::HandleCursor(int position) {
   }
 }
 
-void TdzDesigner::RecordUndoStep(TUndoAction, const std::vector<ObjectId>&) {
-  // The undo list is not kept yet: nothing is recorded.
-}
-
 void TdzDesigner::SetDrawObjectType(TObjectType kind) { drawObjectType_ = kind; }
 
 TDZLabel* TdzDesigner::EditingLabel() const {
@@ -110,8 +106,9 @@ std::vector<ObjectId> TdzDesigner::ExpandSelectionIds() const {
 
 std::vector<TDZGraphic*> TdzDesigner::DraggedObjects() const {
   std::vector<TDZGraphic*> out;
+  const std::unordered_map<ObjectId, TDZGraphic*> index = IdIndex();
   for (ObjectId id : dragList_)
-    if (TDZGraphic* o = ObjectById(id)) out.push_back(o);
+    if (auto it = index.find(id); it != index.end()) out.push_back(it->second);
   return out;
 }
 
@@ -276,13 +273,19 @@ void TdzDesigner::MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int 
   }
   const TObjectType tool = drawObjectType_;
   if (lastPoint_ == startPoint_) {
+    // A drag that came back to its start pixel moved nothing, but it may
+    // have shown outlines: they go with the press that started them.
+    if (moving_)
+      for (TDZGraphic* o : DraggedObjects()) o->CancelMove();
+    SetRubberBand(std::nullopt);
+    SetToolOutline(std::nullopt);
     if (tool != otNone) {
       const auto [w, h] = DefaultSizeMM(tool);
       FinishDrawing(tool, QRect(startPoint_.x(), startPoint_.y(), px(w), px(h)), true);
     }
   } else if (tool == otNone) {
     if (moving_) {
-      RecordUndoStep(TUndoAction::Geometry, dragList_);
+      RecordGeometry(dragList_);
       for (TDZGraphic* o : DraggedObjects()) o->EndMove(x, y);
       UpdateAllHandles();
       SetModified(true);
@@ -314,7 +317,10 @@ void TdzDesigner::DblClick(TObjectType) {
   ignoreNextPress_ = true;
   TDZGraphic* object = FindObjectAt(pointer_.x(), pointer_.y());
   if (!object) return;
-  object->Edit(object->ObjectType() == otLabel ? 3 : 2);
+  if (object->ObjectType() == otLabel)
+    object->Edit(3);
+  else
+    EditObjectProperties(object);
 }
 
 THandleHit TdzDesigner::HandleAt(const QPoint& p) const {
@@ -350,7 +356,7 @@ void TdzDesigner::HandleUp(int x, int y) {
   pointer_ = QPoint(x, y);
   if (!resizing_) return;
   resizing_ = false;
-  RecordUndoStep(TUndoAction::Geometry, dragList_);
+  RecordGeometry(dragList_);
   for (TDZGraphic* o : DraggedObjects()) o->EndResize(x, y);
   dragList_.clear();
   UpdateAllHandles();
@@ -360,23 +366,21 @@ void TdzDesigner::HandleUp(int x, int y) {
 
 void TdzDesigner::MoveSelectionBy(int dx, int dy) {
   if (selection_.empty()) return;
-  RecordUndoStep(TUndoAction::Geometry, ExpandSelectionIds());
+  RecordGeometry(ExpandSelectionIds(), true);
   const std::vector<TDZGraphic*> objects = ExpandSelection();
-  for (TDZGraphic* o : objects) {
-    o->MoveBy(dx, dy);
-    UpdateHandles(o);
-  }
+  for (TDZGraphic* o : objects) o->MoveBy(dx, dy);
+  UpdateAllHandles();  // once for all: a selection may hold many objects
   if (!objects.empty()) SetModified(true);
 }
 
 void TdzDesigner::ResizeSelectionBy(int dx, int dy) {
   if (selection_.empty()) return;
-  RecordUndoStep(TUndoAction::Geometry, ExpandSelectionIds());
-  for (TDZGraphic* o : ExpandSelection()) {
-    if (!o->ResizeBy(dx, dy)) continue;
-    UpdateHandles(o);
-    SetModified(true);
-  }
+  RecordGeometry(ExpandSelectionIds(), true);
+  bool resized = false;
+  for (TDZGraphic* o : ExpandSelection()) resized = o->ResizeBy(dx, dy) || resized;
+  if (!resized) return;
+  UpdateAllHandles();
+  SetModified(true);
 }
 
 void TdzDesigner::CancelDrag() {
@@ -412,6 +416,25 @@ void TdzDesigner::KeyDown(int key, Qt::KeyboardModifiers shift) {
       return;
     case Qt::Key_A:
       if (ctrl) SelectAll();
+      return;
+    // The editing letters; each refuses while a text is edited in place.
+    case Qt::Key_C:
+      if (ctrl && !resize) CopySelection();
+      return;
+    case Qt::Key_X:
+      if (ctrl && !resize) Cut();
+      return;
+    case Qt::Key_V:
+      if (ctrl && !resize) PasteObjects(true);
+      return;
+    case Qt::Key_Z:
+      if (ctrl && resize)
+        Redo();
+      else if (ctrl)
+        Undo();
+      return;
+    case Qt::Key_Y:
+      if (ctrl && !resize) Redo();
       return;
     default: return;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The plain values the editing logic of the design surface works with:
-// mouse buttons, cursors, handle hits, undo actions and drag outlines.
+// mouse buttons, cursors, handle hits, and drag outlines.
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
@@ -25,13 +25,6 @@ enum TCursorKind : std::uint8_t {
 
 // Button state of the surface: 0 left down, 1 right down, 2 no button.
 enum TButtonState : std::uint8_t { bsLeftDown = 0, bsRightDown = 1, bsNoButton = 2 };
-
-// What an undo step would hold (the undo list itself comes later).
-enum class TUndoAction : std::uint8_t {
-  Insert,    // a new object
-  Delete,    // the objects about to be freed
-  Geometry,  // position and size of the objects before a move or resize
-};
 
 // The outline a drawing tool shows while the mouse is dragged.
 enum class TToolOutlineShape : std::uint8_t { Rectangle, Line, Ellipse, RoundRect };

@@ -4,15 +4,14 @@
 #include <map>
 
 #include "barcode/BarcodeTypes.h"
+#include "designfile/DesignLimits.h"
 #include "print/picture/PictureBlock.h"
 
 namespace ornis {
 
 namespace {
 
-// Limits beyond which a stored value cannot be a real design.
-constexpr Extended kMaxLength = 100000;  // millimetres (100 m)
-constexpr std::int32_t kMaxLabels = 10000;
+// Beyond this a group record cannot be a real design's.
 constexpr std::int32_t kMaxGroupPairs = 1000000;
 
 class StreamReader {
@@ -21,6 +20,9 @@ class StreamReader {
 
   ByteReader& Raw() { return r_; }
   std::uint8_t Byte() { return r_.U8(); }
+  std::uint8_t Byte(const ByteLimit& limit) {
+    return limit.Max == 1 ? Flag(limit.What) : Enum(limit.Max, limit.What);
+  }
   std::uint8_t Flag(const char* what) {
     const std::uint8_t v = r_.U8();
     if (v > 1) r_.Fail(QStringLiteral("%1 is %2, not 0 or 1").arg(QLatin1String(what)).arg(v));
@@ -38,12 +40,13 @@ class StreamReader {
       r_.Fail(QStringLiteral("%1 has the impossible value %2").arg(QLatin1String(what)).arg(v));
     return v;
   }
+  std::int32_t Int(const IntLimit& limit) { return IntIn(limit.Min, limit.Max, limit.What); }
   TColor Colour() { return r_.U32(); }
-  // A finite extended value within [-limit, limit].
-  Extended Ext(const char* what, Extended min = -kMaxLength, Extended max = kMaxLength) {
+  // A finite extended value within its limit.
+  Extended Ext(const ExtLimit& limit) {
     const Extended v = r_.FiniteExt();
-    if (v < min || v > max)
-      r_.Fail(QStringLiteral("%1 is out of range").arg(QLatin1String(what)));
+    if (v < limit.Min || v > limit.Max)
+      r_.Fail(QStringLiteral("%1 is out of range").arg(QLatin1String(limit.What)));
     return v;
   }
   QString Str() { return codec_.Decode(r_.LengthPrefixed(16u * 1024u * 1024u)); }
@@ -53,7 +56,7 @@ class StreamReader {
     f.Size = r_.U8();
     f.Color = Colour();
     f.Style = r_.U8();
-    if (f.Style > 15) r_.Fail(QStringLiteral("a font style has the impossible value %1").arg(f.Style));
+    if (f.Style & ~kFontStyleBits) r_.Fail(QStringLiteral("a font style has the impossible value %1").arg(f.Style));
     return f;
   }
 
@@ -67,15 +70,17 @@ class StreamWriter {
   StreamWriter(ByteWriter& w, const StringCodec& codec) : w_(w), codec_(codec) {}
   ByteWriter& Raw() { return w_; }
   void Byte(std::uint8_t v) { w_.U8(v); }
+  void Byte(std::uint8_t v, const ByteLimit& limit) { w_.U8(ClampToLimit(v, limit)); }
   void Int(std::int32_t v) { w_.I32(v); }
+  void Int(std::int32_t v, const IntLimit& limit) { w_.I32(ClampToLimit(v, limit)); }
   void Colour(TColor v) { w_.U32(v); }
-  void Ext(Extended v) { w_.Ext(v); }
+  void Ext(Extended v, const ExtLimit& limit) { w_.Ext(ClampToLimit(v, limit)); }
   void Str(const QString& s) { w_.LengthPrefixed(codec_.Encode(s)); }
   void Font(const FontRecord& f) {
     Str(f.Name);
     Byte(f.Size);
     Colour(f.Color);
-    Byte(f.Style);
+    Byte(f.Style & kFontStyleBits);
   }
 
  private:
@@ -91,40 +96,40 @@ SheetRecord ReadSheet(StreamReader& in, int version) {
   s.CatalogType = in.Str();
   s.CatalogLabel = in.Str();
   s.LabelDescription = in.Str();
-  s.LabelStyle = in.Enum(2, "the label style");
+  s.LabelStyle = in.Byte(kLabelStyleLimit);
   s.LabelGubun = version >= 150 ? in.Str() : QStringLiteral("Labels");
   s.SheetCode = in.Str();
-  s.SheetWidth = in.Ext("the sheet width", 0);
-  s.SheetHeight = in.Ext("the sheet height", 0);
-  s.RoundWidth = in.Ext("a corner radius", 0);
-  s.RoundHeight = in.Ext("a corner radius", 0);
+  s.SheetWidth = in.Ext(kSheetWidthLimit);
+  s.SheetHeight = in.Ext(kSheetHeightLimit);
+  s.RoundWidth = in.Ext(kCornerLimit);
+  s.RoundHeight = in.Ext(kCornerLimit);
   s.SheetColor = in.Colour();
   s.LabelColor = in.Colour();
-  s.LabelRows = in.IntIn(0, kMaxLabels, "the label count across");
-  s.LabelCols = in.IntIn(0, kMaxLabels, "the label count down");
-  s.LeftMargin = in.Ext("a margin");
-  s.TopMargin = in.Ext("a margin");
-  s.RightMargin = in.Ext("a margin");
-  s.BottomMargin = in.Ext("a margin");
-  s.DistRows = in.Ext("a gap");
-  s.DistCols = in.Ext("a gap");
+  s.LabelRows = in.Int(kLabelsAcrossLimit);
+  s.LabelCols = in.Int(kLabelsDownLimit);
+  s.LeftMargin = in.Ext(kMarginLimit);
+  s.TopMargin = in.Ext(kMarginLimit);
+  s.RightMargin = in.Ext(kMarginLimit);
+  s.BottomMargin = in.Ext(kMarginLimit);
+  s.DistRows = in.Ext(kGapLimit);
+  s.DistCols = in.Ext(kGapLimit);
   s.ImagePath = in.Str();
-  s.HoleStyle = in.Enum(2, "the hole style");
-  s.HoleLeft = in.Ext("the hole");
-  s.HoleTop = in.Ext("the hole");
-  s.HoleWidth = in.Ext("the hole", 0);
-  s.HoleHeight = in.Ext("the hole", 0);
-  s.HoleRoundWidth = in.Ext("the hole", 0);
-  s.HoleRoundHeight = in.Ext("the hole", 0);
+  s.HoleStyle = in.Byte(kHoleStyleLimit);
+  s.HoleLeft = in.Ext(kHolePlaceLimit);
+  s.HoleTop = in.Ext(kHolePlaceLimit);
+  s.HoleWidth = in.Ext(kHoleSizeLimit);
+  s.HoleHeight = in.Ext(kHoleSizeLimit);
+  s.HoleRoundWidth = in.Ext(kHoleSizeLimit);
+  s.HoleRoundHeight = in.Ext(kHoleSizeLimit);
   if (version >= 130) {
-    s.ClipAdjustX = in.Ext("a clipping tolerance");
-    s.ClipAdjustY = in.Ext("a clipping tolerance");
+    s.ClipAdjustX = in.Ext(kClipAdjustLimit);
+    s.ClipAdjustY = in.Ext(kClipAdjustLimit);
     s.ProtectCode = in.Str();
   }
-  s.Landscape = in.Flag("the orientation");
+  s.Landscape = in.Byte(kLandscapeLimit);
   s.DataKind = in.Str();
   s.DataFileName = in.Str();
-  s.DataFilter = in.IntIn(0, 3, "the data range");
+  s.DataFilter = in.Int(kDataFilterLimit);
   s.DataGroupNo = in.Int();
   s.DataIndexFields = in.Str();
   return s;
@@ -135,27 +140,32 @@ void WriteSheet(StreamWriter& out, const SheetRecord& s) {
   out.Str(s.CatalogType);
   out.Str(s.CatalogLabel);
   out.Str(s.LabelDescription);
-  out.Byte(s.LabelStyle);
+  out.Byte(s.LabelStyle, kLabelStyleLimit);
   out.Str(s.LabelGubun);
   out.Str(s.SheetCode);
-  for (Extended v : {s.SheetWidth, s.SheetHeight, s.RoundWidth, s.RoundHeight}) out.Ext(v);
+  out.Ext(s.SheetWidth, kSheetWidthLimit);
+  out.Ext(s.SheetHeight, kSheetHeightLimit);
+  out.Ext(s.RoundWidth, kCornerLimit);
+  out.Ext(s.RoundHeight, kCornerLimit);
   out.Colour(s.SheetColor);
   out.Colour(s.LabelColor);
-  out.Int(s.LabelRows);
-  out.Int(s.LabelCols);
-  for (Extended v : {s.LeftMargin, s.TopMargin, s.RightMargin, s.BottomMargin, s.DistRows, s.DistCols})
-    out.Ext(v);
+  out.Int(s.LabelRows, kLabelsAcrossLimit);
+  out.Int(s.LabelCols, kLabelsDownLimit);
+  for (Extended v : {s.LeftMargin, s.TopMargin, s.RightMargin, s.BottomMargin}) out.Ext(v, kMarginLimit);
+  out.Ext(s.DistRows, kGapLimit);
+  out.Ext(s.DistCols, kGapLimit);
   out.Str(s.ImagePath);
-  out.Byte(s.HoleStyle);
-  for (Extended v : {s.HoleLeft, s.HoleTop, s.HoleWidth, s.HoleHeight, s.HoleRoundWidth, s.HoleRoundHeight})
-    out.Ext(v);
-  out.Ext(s.ClipAdjustX);
-  out.Ext(s.ClipAdjustY);
+  out.Byte(s.HoleStyle, kHoleStyleLimit);
+  out.Ext(s.HoleLeft, kHolePlaceLimit);
+  out.Ext(s.HoleTop, kHolePlaceLimit);
+  for (Extended v : {s.HoleWidth, s.HoleHeight, s.HoleRoundWidth, s.HoleRoundHeight}) out.Ext(v, kHoleSizeLimit);
+  out.Ext(s.ClipAdjustX, kClipAdjustLimit);
+  out.Ext(s.ClipAdjustY, kClipAdjustLimit);
   out.Str(s.ProtectCode);
-  out.Byte(s.Landscape);
+  out.Byte(s.Landscape, kLandscapeLimit);
   out.Str(s.DataKind);
   out.Str(s.DataFileName);
-  out.Int(s.DataFilter);
+  out.Int(s.DataFilter, kDataFilterLimit);
   out.Int(s.DataGroupNo);
   out.Str(s.DataIndexFields);
 }
@@ -164,68 +174,74 @@ void WriteSheet(StreamWriter& out, const SheetRecord& s) {
 
 CommonRecord ReadCommon(StreamReader& in, int version) {
   CommonRecord c;
-  c.ObjectLeft = in.Ext("an object's left");
-  c.ObjectTop = in.Ext("an object's top");
-  c.ObjectWidth = in.Ext("an object's width", 0);
-  c.ObjectHeight = in.Ext("an object's height", 0);
+  c.ObjectLeft = in.Ext(kObjectLeftLimit);
+  c.ObjectTop = in.Ext(kObjectTopLimit);
+  c.ObjectWidth = in.Ext(kObjectWidthLimit);
+  c.ObjectHeight = in.Ext(kObjectHeightLimit);
   c.BrushColor = in.Colour();
-  c.BrushStyle = in.Enum(7, "a brush style");
+  c.BrushStyle = in.Byte(kBrushStyleLimit);
   c.PenColor = in.Colour();
-  c.PenStyle = in.Enum(6, "a pen style");
-  c.PenWidth = in.Ext("a pen width", 0, 1000);
-  c.MatchBrushColor = in.Flag("the colour match flag");
-  c.GroupId = in.IntIn(0, INT32_MAX, "a group id");
+  c.PenStyle = in.Byte(kPenStyleLimit);
+  c.PenWidth = in.Ext(kPenWidthLimit);
+  c.MatchBrushColor = in.Byte(kMatchBrushColorLimit);
+  c.GroupId = in.Int(kGroupIdLimit);
   if (version >= 143) {
     in.Int();  // reserved
-    c.Locked = in.Flag("the lock flag");
+    c.Locked = in.Byte(kLockedLimit);
   }
   return c;
 }
 
 void WriteCommon(StreamWriter& out, const CommonRecord& c) {
-  for (Extended v : {c.ObjectLeft, c.ObjectTop, c.ObjectWidth, c.ObjectHeight}) out.Ext(v);
+  out.Ext(c.ObjectLeft, kObjectLeftLimit);
+  out.Ext(c.ObjectTop, kObjectTopLimit);
+  out.Ext(c.ObjectWidth, kObjectWidthLimit);
+  out.Ext(c.ObjectHeight, kObjectHeightLimit);
   out.Colour(c.BrushColor);
-  out.Byte(c.BrushStyle);
+  out.Byte(c.BrushStyle, kBrushStyleLimit);
   out.Colour(c.PenColor);
-  out.Byte(c.PenStyle);
-  out.Ext(c.PenWidth);
-  out.Byte(c.MatchBrushColor);
-  out.Int(c.GroupId);
+  out.Byte(c.PenStyle, kPenStyleLimit);
+  out.Ext(c.PenWidth, kPenWidthLimit);
+  out.Byte(c.MatchBrushColor, kMatchBrushColorLimit);
+  out.Int(c.GroupId, kGroupIdLimit);
   out.Int(0);
-  out.Byte(c.Locked);
+  out.Byte(c.Locked, kLockedLimit);
 }
 
 TextRecord ReadTextProps(StreamReader& in) {
   TextRecord t;
-  t.AutoSize = in.Flag("AutoSize");
-  t.WordWrap = in.Flag("WordWrap");
-  t.Alignment = in.Enum(2, "an alignment");
-  t.Transparent = in.Flag("Transparent");
+  t.AutoSize = in.Byte(kAutoSizeLimit);
+  t.WordWrap = in.Byte(kWordWrapLimit);
+  t.Alignment = in.Byte(kAlignmentLimit);
+  t.Transparent = in.Byte(kTransparentLimit);
   t.Color = in.Colour();
-  t.Layout = in.Enum(2, "a layout");
+  t.Layout = in.Byte(kLayoutLimit);
   t.Font = in.Font();
   return t;
 }
 
 void WriteTextProps(StreamWriter& out, const TextRecord& t) {
-  out.Byte(t.AutoSize);
-  out.Byte(t.WordWrap);
-  out.Byte(t.Alignment);
-  out.Byte(t.Transparent);
+  out.Byte(t.AutoSize, kAutoSizeLimit);
+  out.Byte(t.WordWrap, kWordWrapLimit);
+  out.Byte(t.Alignment, kAlignmentLimit);
+  out.Byte(t.Transparent, kTransparentLimit);
   out.Colour(t.Color);
-  out.Byte(t.Layout);
+  out.Byte(t.Layout, kLayoutLimit);
   out.Font(t.Font);
 }
 
 std::array<std::uint8_t, 5> ReadJpegOptions(StreamReader& in) {
   std::array<std::uint8_t, 5> o{};
-  o[0] = in.Enum(1, "the JPEG pixel format");
-  o[1] = in.Enum(3, "the JPEG scale");
-  o[2] = in.Flag("the JPEG greyscale flag");
-  o[3] = in.Flag("the JPEG performance");
-  o[4] = in.Flag("the JPEG progressive flag");
+  o[0] = in.Byte(kJpegPixelFormatLimit);
+  o[1] = in.Byte(kJpegScaleLimit);
+  o[2] = in.Byte(kJpegGreyscaleLimit);
+  o[3] = in.Byte(kJpegPerformanceLimit);
+  o[4] = in.Byte(kJpegProgressiveLimit);
   return o;
 }
+
+constexpr ByteLimit kJpegOptionLimits[5] = {kJpegPixelFormatLimit, kJpegScaleLimit, kJpegGreyscaleLimit,
+                                            kJpegPerformanceLimit, kJpegProgressiveLimit};
 
 ObjectRecord ReadImage(StreamReader& in, int version) {
   ByteReader& r = in.Raw();
@@ -234,9 +250,9 @@ ObjectRecord ReadImage(StreamReader& in, int version) {
   ImageBody body;
   if (version >= 131) {
     rec.Common = ReadCommon(in, version);
-    body.PictureKind = in.Enum(5, "a picture kind");
-    body.SizeMode = in.IntIn(0, 2, "a picture size mode");
-    body.ClipArt = in.Flag("the clip-art flag");
+    body.PictureKind = in.Byte(kPictureKindLimit);
+    body.SizeMode = in.Int(kSizeModeLimit);
+    body.ClipArt = in.Byte(kClipArtLimit);
     switch (body.PictureKind) {
       case 1:
       case 2: body.Data = ReadSelfSizedPicture(r, static_cast<TPictureKind>(body.PictureKind)); break;
@@ -254,8 +270,8 @@ ObjectRecord ReadImage(StreamReader& in, int version) {
     const std::int32_t endPos = in.Int();
     rec.Common = ReadCommon(in, version);
     body.PictureKind = in.Enum(4, "a picture kind");  // no GIF in this layout
-    body.SizeMode = in.IntIn(0, 2, "a picture size mode");
-    body.ClipArt = version >= 120 ? in.Flag("the clip-art flag") : 0;
+    body.SizeMode = in.Int(kSizeModeLimit);
+    body.ClipArt = version >= 120 ? in.Byte(kClipArtLimit) : 0;
     if (endPos < r.Position() || endPos > r.Size())
       r.Fail(QStringLiteral("a picture ends outside the data"));
     body.Data = r.Bytes(endPos - r.Position());
@@ -268,13 +284,13 @@ ObjectRecord ReadImage(StreamReader& in, int version) {
 }
 
 void WriteImage(StreamWriter& out, const ImageBody& b) {
-  out.Byte(b.PictureKind);
-  out.Int(b.SizeMode);
-  out.Byte(b.ClipArt);
+  out.Byte(b.PictureKind, kPictureKindLimit);
+  out.Int(b.SizeMode, kSizeModeLimit);
+  out.Byte(b.ClipArt, kClipArtLimit);
   if (b.PictureKind >= 3) out.Int(static_cast<std::int32_t>(b.Data.size()));
   if (b.PictureKind != 0) out.Raw().Bytes(b.Data);
   if (b.PictureKind == 4)
-    for (std::uint8_t o : b.JpegOptions) out.Byte(o);
+    for (int i = 0; i < 5; ++i) out.Byte(b.JpegOptions[i], kJpegOptionLimits[i]);
 }
 
 GroupRecord ReadGroup(StreamReader& in) {
@@ -335,19 +351,19 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
     case 2: {
       rec.Common = ReadCommon(in, version);
       LineBody b;
-      b.LineDirection = in.Enum(4, "a line direction");
-      b.StartArrowStyle = in.Enum(5, "an arrow style");
-      b.StartArrowSize = in.Ext("an arrow size", 0, 1000);
-      b.EndArrowStyle = in.Enum(5, "an arrow style");
-      b.EndArrowSize = in.Ext("an arrow size", 0, 1000);
+      b.LineDirection = in.Byte(kLineDirectionLimit);
+      b.StartArrowStyle = in.Byte(kArrowStyleLimit);
+      b.StartArrowSize = in.Ext(kArrowSizeLimit);
+      b.EndArrowStyle = in.Byte(kArrowStyleLimit);
+      b.EndArrowSize = in.Ext(kArrowSizeLimit);
       rec.Body = b;
       break;
     }
     case 4: {
       rec.Common = ReadCommon(in, version);
       RectBody b;
-      b.RoundWidth = in.Ext("a corner radius", 0);
-      b.RoundHeight = in.Ext("a corner radius", 0);
+      b.RoundWidth = in.Ext(kCornerLimit);
+      b.RoundHeight = in.Ext(kCornerLimit);
       rec.Body = b;
       break;
     }
@@ -363,24 +379,34 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
     case 7: {
       rec.Common = ReadCommon(in, version);
       BarcodeBody b;
-      b.DataGubun = in.Enum(2, "a content source");
+      b.DataGubun = in.Byte(version >= 151 ? kBarcodeDataGubunLimit151 : kDataGubunLimit);
       b.DataField = in.Str();
-      b.TypBarCode = in.Enum(kBarcodeTypeCount - 1, "a barcode type");
+      b.TypBarCode = in.Byte(version >= 151 ? kBarcodeTypeLimit151 : kBarcodeTypeLimit);
       b.BarCode = in.Str();
-      b.ShowLabels = in.Flag("ShowLabels");
-      b.Transparent = in.Flag("Transparent");
+      b.ShowLabels = in.Byte(kShowLabelsLimit);
+      b.Transparent = in.Byte(kTransparentLimit);
       b.BackgroundColor = in.Colour();
       b.LinesColor = in.Colour();
       b.Font = in.Font();
       if (version >= 110) {
-        constexpr Extended kMaxSerial = 1e19L;
-        b.StartNo = in.Ext("a serial number", -kMaxSerial, kMaxSerial);
-        b.EndNo = in.Ext("a serial number", -kMaxSerial, kMaxSerial);
-        b.StepNo = in.Ext("a serial step", -kMaxSerial, kMaxSerial);
+        b.StartNo = in.Ext(kSerialNumberLimit);
+        b.EndNo = in.Ext(kSerialNumberLimit);
+        b.StepNo = in.Ext(kSerialStepLimit);
         b.Prefix = in.Str();
         b.Suffix = in.Str();
         b.NumberWidth = in.Int();  // clamped by the barcode object
-        b.ZeroFill = in.Flag("ZeroFill");
+        b.ZeroFill = in.Byte(kZeroFillLimit);
+      }
+      if (version >= 151) {
+        b.Angle = in.Int(kBarcodeAngleLimit);
+        if (b.Angle % 90 != 0) in.Raw().Fail(QStringLiteral("a barcode rotation of %1 degrees is not a quarter turn").arg(b.Angle));
+        b.EccLevel = in.Int(kSymbolEccLimit);
+        b.SymbolSize = in.Int(kSymbolSizeLimit);
+        b.Shape = in.Byte(kSymbolShapeLimit);
+        b.Gs1 = in.Byte(kSymbolGs1Limit);
+        b.Eci = in.Byte(kSymbolEciLimit);
+        b.QuietZone = in.Int(kQuietZoneLimit);
+        b.Template = in.Str();
       }
       rec.Body = b;
       break;
@@ -388,10 +414,10 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
     case 8: {
       rec.Common = ReadCommon(in, version);
       ZipBarcodeBody b;
-      b.DataGubun = in.Enum(2, "a content source");
+      b.DataGubun = in.Byte(kDataGubunLimit);
       b.DataField = in.Str();
       b.ZipCode = in.Str();
-      b.Transparent = in.Flag("Transparent");
+      b.Transparent = in.Byte(kTransparentLimit);
       b.BackColor = in.Colour();
       b.BarColor = in.Colour();
       rec.Body = b;
@@ -401,21 +427,21 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
     case 10: {
       rec.Common = ReadCommon(in, version);
       WordArtBody b;
-      b.WordartType = in.Enum(1, "a word-art form");
+      b.WordartType = in.Byte(kWordArtTypeLimit);
       b.Caption = in.Str();
       b.Text = ReadTextProps(in);
       b.Angle = in.Int();        // normalised by the word-art object
       b.RotateAngle = in.Int();
-      b.ArcDirection = in.Enum(1, "an arc direction");
-      b.ShowGuide = in.Flag("ShowGuide");
+      b.ArcDirection = in.Byte(kArcDirectionLimit);
+      b.ShowGuide = in.Byte(kShowGuideLimit);
       if (version >= 140) {
-        b.ShowShadow = in.Flag("ShowShadow");
+        b.ShowShadow = in.Byte(kShowShadowLimit);
         b.ShadowColor = in.Colour();
         b.ShadowAngle = in.Int();
-        b.ShadowDistance = in.Ext("a shadow distance", -1000, 1000);
+        b.ShadowDistance = in.Ext(kShadowDistanceLimit);
       }
       if (version >= 141) {
-        b.Shadow3D = in.Flag("Shadow3D");
+        b.Shadow3D = in.Byte(kShadow3DLimit);
         b.Shadow3DColor = in.Colour();
         b.Total3DStep = in.Int();  // clamped by the word-art object
       }
@@ -440,9 +466,9 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
       GradRectBody b;
       b.StartColor = in.Colour();
       b.EndColor = in.Colour();
-      b.Direction = in.Enum(3, "a gradient direction");
+      b.Direction = in.Byte(kGradDirectionLimit);
       b.Precision = in.Int();  // limited when drawn
-      b.ShowFrame = in.Flag("ShowFrame");
+      b.ShowFrame = in.Byte(kShowFrameLimit);
       rec.Body = b;
       break;
     }
@@ -453,7 +479,7 @@ bool ReadRecord(StreamReader& in, int version, std::uint8_t type, ObjectStream& 
   return true;
 }
 
-void WriteRecord(StreamWriter& out, const ObjectRecord& rec) {
+void WriteRecord(StreamWriter& out, const ObjectRecord& rec, int version) {
   out.Byte(rec.Type);
   WriteCommon(out, rec.Common);
   std::visit(
@@ -463,54 +489,65 @@ void WriteRecord(StreamWriter& out, const ObjectRecord& rec) {
           out.Str(b.Caption);
           WriteTextProps(out, b.Text);
         } else if constexpr (std::is_same_v<T, LineBody>) {
-          out.Byte(b.LineDirection);
-          out.Byte(b.StartArrowStyle);
-          out.Ext(b.StartArrowSize);
-          out.Byte(b.EndArrowStyle);
-          out.Ext(b.EndArrowSize);
+          out.Byte(b.LineDirection, kLineDirectionLimit);
+          out.Byte(b.StartArrowStyle, kArrowStyleLimit);
+          out.Ext(b.StartArrowSize, kArrowSizeLimit);
+          out.Byte(b.EndArrowStyle, kArrowStyleLimit);
+          out.Ext(b.EndArrowSize, kArrowSizeLimit);
         } else if constexpr (std::is_same_v<T, RectBody>) {
-          out.Ext(b.RoundWidth);
-          out.Ext(b.RoundHeight);
+          out.Ext(b.RoundWidth, kCornerLimit);
+          out.Ext(b.RoundHeight, kCornerLimit);
         } else if constexpr (std::is_same_v<T, DataBody>) {
           out.Str(b.DataField);
           WriteTextProps(out, b.Text);
         } else if constexpr (std::is_same_v<T, BarcodeBody>) {
-          out.Byte(b.DataGubun);
+          const bool v151 = version >= 151;
+          out.Byte(b.DataGubun, v151 ? kBarcodeDataGubunLimit151 : kDataGubunLimit);
           out.Str(b.DataField);
-          out.Byte(b.TypBarCode);
+          out.Byte(b.TypBarCode, v151 ? kBarcodeTypeLimit151 : kBarcodeTypeLimit);
           out.Str(b.BarCode);
-          out.Byte(b.ShowLabels);
-          out.Byte(b.Transparent);
+          out.Byte(b.ShowLabels, kShowLabelsLimit);
+          out.Byte(b.Transparent, kTransparentLimit);
           out.Colour(b.BackgroundColor);
           out.Colour(b.LinesColor);
           out.Font(b.Font);
-          out.Ext(b.StartNo);
-          out.Ext(b.EndNo);
-          out.Ext(b.StepNo);
+          out.Ext(b.StartNo, kSerialNumberLimit);
+          out.Ext(b.EndNo, kSerialNumberLimit);
+          out.Ext(b.StepNo, kSerialStepLimit);
           out.Str(b.Prefix);
           out.Str(b.Suffix);
           out.Int(b.NumberWidth);
-          out.Byte(b.ZeroFill);
+          out.Byte(b.ZeroFill, kZeroFillLimit);
+          if (v151) {
+            out.Int(ClampToLimit(b.Angle, kBarcodeAngleLimit) / 90 * 90);
+            out.Int(b.EccLevel, kSymbolEccLimit);
+            out.Int(b.SymbolSize, kSymbolSizeLimit);
+            out.Byte(b.Shape, kSymbolShapeLimit);
+            out.Byte(b.Gs1, kSymbolGs1Limit);
+            out.Byte(b.Eci, kSymbolEciLimit);
+            out.Int(b.QuietZone, kQuietZoneLimit);
+            out.Str(b.Template);
+          }
         } else if constexpr (std::is_same_v<T, ZipBarcodeBody>) {
-          out.Byte(b.DataGubun);
+          out.Byte(b.DataGubun, kDataGubunLimit);
           out.Str(b.DataField);
           out.Str(b.ZipCode);
-          out.Byte(b.Transparent);
+          out.Byte(b.Transparent, kTransparentLimit);
           out.Colour(b.BackColor);
           out.Colour(b.BarColor);
         } else if constexpr (std::is_same_v<T, WordArtBody>) {
-          out.Byte(b.WordartType);
+          out.Byte(b.WordartType, kWordArtTypeLimit);
           out.Str(b.Caption);
           WriteTextProps(out, b.Text);
           out.Int(b.Angle);
           out.Int(b.RotateAngle);
-          out.Byte(b.ArcDirection);
-          out.Byte(b.ShowGuide);
-          out.Byte(b.ShowShadow);
+          out.Byte(b.ArcDirection, kArcDirectionLimit);
+          out.Byte(b.ShowGuide, kShowGuideLimit);
+          out.Byte(b.ShowShadow, kShowShadowLimit);
           out.Colour(b.ShadowColor);
           out.Int(b.ShadowAngle);
-          out.Ext(b.ShadowDistance);
-          out.Byte(b.Shadow3D);
+          out.Ext(b.ShadowDistance, kShadowDistanceLimit);
+          out.Byte(b.Shadow3D, kShadow3DLimit);
           out.Colour(b.Shadow3DColor);
           out.Int(b.Total3DStep);
         } else if constexpr (std::is_same_v<T, FxLabelBody>) {
@@ -526,9 +563,9 @@ void WriteRecord(StreamWriter& out, const ObjectRecord& rec) {
         } else if constexpr (std::is_same_v<T, GradRectBody>) {
           out.Colour(b.StartColor);
           out.Colour(b.EndColor);
-          out.Byte(b.Direction);
+          out.Byte(b.Direction, kGradDirectionLimit);
           out.Int(b.Precision);
-          out.Byte(b.ShowFrame);
+          out.Byte(b.ShowFrame, kShowFrameLimit);
         }
         // MemoBody and EllipseBody have nothing more.
       },
@@ -536,8 +573,9 @@ void WriteRecord(StreamWriter& out, const ObjectRecord& rec) {
 }
 
 void WriteStream(StreamWriter& out, const ObjectStream& stream) {
-  out.Raw().U16(kDesignFileVersion);
-  for (const ObjectRecord& rec : stream.Objects) WriteRecord(out, rec);
+  const std::uint16_t version = VersionNeeded(stream);
+  out.Raw().U16(version);
+  for (const ObjectRecord& rec : stream.Objects) WriteRecord(out, rec, version);
   for (const GroupRecord& g : stream.Groups) WriteGroup(out, g);
 }
 
@@ -562,7 +600,7 @@ void ForEachText(const ObjectStream& stream, F f) {
             f(b.DataField);
             f(b.Text.Font.Name);
           } else if constexpr (std::is_same_v<T, BarcodeBody>) {
-            for (const QString* t : {&b.DataField, &b.BarCode, &b.Font.Name, &b.Prefix, &b.Suffix}) f(*t);
+            for (const QString* t : {&b.DataField, &b.BarCode, &b.Font.Name, &b.Prefix, &b.Suffix, &b.Template}) f(*t);
           } else if constexpr (std::is_same_v<T, ZipBarcodeBody>) {
             f(b.DataField);
             f(b.ZipCode);
@@ -578,6 +616,12 @@ void ForEachText(const ObjectStream& stream, F f) {
 }
 
 }  // namespace
+
+std::uint16_t VersionNeeded(const ObjectStream& stream) {
+  for (const ObjectRecord& rec : stream.Objects)
+    if (const auto* b = std::get_if<BarcodeBody>(&rec.Body); b && b->NeedsVersion151()) return kDesignFileVersionSymbols;
+  return kDesignFileVersion;
+}
 
 HeaderKind ClassifyHeader(const QByteArray& bytes) {
   if (bytes.startsWith(kLegacyHeader)) return HeaderKind::Legacy;
@@ -613,7 +657,7 @@ ObjectStream ReadObjectStream(ByteReader& reader, const StringCodec& codec,
   StreamReader in(reader, codec);
   ObjectStream stream;
   stream.Version = reader.U16();
-  if (stream.Version > kDesignFileVersion && !(askStream && askStream())) {
+  if (stream.Version > kNewestDesignFileVersion && !(askStream && askStream())) {
     if (declined) *declined = true;
     return stream;
   }
@@ -647,7 +691,7 @@ ReadOutcome ReadDesignBytes(const QByteArray& bytes, const CodePage& page,
     out.design.FileVersion = std::nullopt;
   } else {
     out.design.FileVersion = version;
-    if (version > kDesignFileVersion && !(askFile && askFile())) {
+    if (version > kNewestDesignFileVersion && !(askFile && askFile())) {
       out.declinedNewerFile = true;
       return out;
     }
@@ -675,7 +719,7 @@ QByteArray WriteDesignBytes(const DesignRecord& design, const CodePage& page) {
   const StringCodec codec(page, utf8 ? StringCodec::Mode::Utf8 : StringCodec::Mode::CodePageOnly);
   ByteWriter w;
   w.Bytes(utf8 ? kDesignHeaderUtf8 : kDesignHeader);
-  w.U16(kDesignFileVersion);
+  w.U16(VersionNeeded(design.Stream));
   StreamWriter out(w, codec);
   WriteSheet(out, design.Sheet);
   WriteStream(out, design.Stream);

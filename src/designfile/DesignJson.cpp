@@ -118,6 +118,16 @@ QJsonObject ObjectToJson(const ObjectRecord& rec) {
           o["Suffix"] = b.Suffix;
           o["NumberWidth"] = b.NumberWidth;
           o["ZeroFill"] = b.ZeroFill;
+          if (b.NeedsVersion151()) {
+            o["Angle"] = b.Angle;
+            o["EccLevel"] = b.EccLevel;
+            o["SymbolSize"] = b.SymbolSize;
+            o["Shape"] = b.Shape;
+            o["Gs1"] = b.Gs1;
+            o["Eci"] = b.Eci;
+            o["QuietZone"] = b.QuietZone;
+            o["Template"] = b.Template;
+          }
         } else if constexpr (std::is_same_v<T, ZipBarcodeBody>) {
           o["DataGubun"] = b.DataGubun;
           o["DataField"] = b.DataField;

@@ -11,12 +11,19 @@
 #include <variant>
 #include <vector>
 
+#include "barcode/BarcodeTypes.h"
 #include "core/Color.h"
 #include "core/Extended.h"
 
 namespace ornis {
 
+// The version a design is written with: 150, unless one of its barcodes
+// uses what 151 added (a matrix kind, a rotation or the template source);
+// this program reads every version up to kNewestDesignFileVersion without
+// asking.
 constexpr std::uint16_t kDesignFileVersion = 150;
+constexpr std::uint16_t kDesignFileVersionSymbols = 151;
+constexpr std::uint16_t kNewestDesignFileVersion = kDesignFileVersionSymbols;
 // The 48-byte header: 32 characters compared by every reader, then padding.
 inline const QByteArray kDesignHeader = QByteArray("Pavorin Ornis Flex 6 Design File") +
                                         QByteArray(14, ' ') + QByteArray("\r\n");
@@ -120,6 +127,17 @@ struct BarcodeBody {
   QString Prefix, Suffix;
   std::int32_t NumberWidth = 1;
   std::uint8_t ZeroFill = 0;
+  // Since 151: quarter turn, the matrix kinds' options, the text template.
+  std::int32_t Angle = 0;
+  std::int32_t EccLevel = -1;
+  std::int32_t SymbolSize = 0;
+  std::uint8_t Shape = 0;
+  std::uint8_t Gs1 = 0;
+  std::uint8_t Eci = 1;
+  std::int32_t QuietZone = -1;
+  QString Template;
+  // True when the body holds something only version 151 can store.
+  bool NeedsVersion151() const { return TypBarCode >= kLinearBarcodeTypeCount || DataGubun == 3 || Angle != 0; }
   bool operator==(const BarcodeBody&) const = default;
 };
 struct ZipBarcodeBody {
@@ -196,6 +214,9 @@ struct ObjectStream {
   int SkippedTypeBytes = 0;
   bool operator==(const ObjectStream&) const = default;
 };
+
+// The version an object stream is written with (see kDesignFileVersion).
+std::uint16_t VersionNeeded(const ObjectStream& stream);
 
 struct DesignRecord {
   // The version word after the header; nullopt when the file has none.

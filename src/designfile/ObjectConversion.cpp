@@ -60,12 +60,21 @@ BarcodeBody BarcodeBodyOf(const TDZBarcode& b) {
   r.Suffix = b.Suffix();
   r.NumberWidth = b.NumberWidth();
   r.ZeroFill = b.ZeroFill();
+  r.Angle = b.Angle();
+  const TSymbolOptions& o = b.SymbolOptions();
+  r.EccLevel = o.EccLevel;
+  r.SymbolSize = o.SymbolSize;
+  r.Shape = static_cast<std::uint8_t>(o.Shape);
+  r.Gs1 = o.Gs1;
+  r.Eci = o.Eci;
+  r.QuietZone = o.QuietZone;
+  r.Template = b.Template();
   return r;
 }
 
 // An unknown source byte reads as the fixed source.
 TdzDataGubun DataGubunOf(std::uint8_t stored) {
-  return stored <= dgSerial ? static_cast<TdzDataGubun>(stored) : dgFixed;
+  return stored <= dgTemplate ? static_cast<TdzDataGubun>(stored) : dgFixed;
 }
 
 void ApplyBarcode(TDZBarcode& b, const BarcodeBody& r) {
@@ -77,6 +86,13 @@ void ApplyBarcode(TDZBarcode& b, const BarcodeBody& r) {
   engine.BackgroundColor = r.BackgroundColor;
   engine.LinesColor = r.LinesColor;
   engine.Font = FontOf(r.Font);
+  engine.Angle = r.Angle;
+  engine.Symbol.EccLevel = r.EccLevel;
+  engine.Symbol.SymbolSize = r.SymbolSize;
+  engine.Symbol.Shape = r.Shape;
+  engine.Symbol.Gs1 = r.Gs1 != 0;
+  engine.Symbol.Eci = r.Eci != 0;
+  engine.Symbol.QuietZone = r.QuietZone;
   b.SetEngineValues(engine);
   b.SetStartNo(r.StartNo);
   b.SetEndNo(r.EndNo);
@@ -87,6 +103,7 @@ void ApplyBarcode(TDZBarcode& b, const BarcodeBody& r) {
   b.SetZeroFill(r.ZeroFill);
   b.SetDataGubun(DataGubunOf(r.DataGubun));
   b.SetDataField(r.DataField);
+  if (b.DataGubun() == dgTemplate) b.SetTemplate(r.Template);  // filled from the current record
   // A field-bound barcode shows its field's text, or "x" without one.
   if (b.DataGubun() == dgField && !b.FieldBound()) b.SetBarCode(TDZBarcode::ClosedDataText());
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "barcode/Ean.h"
+#include "objects/BarcodeTemplate.h"
 #include "core/Fonts.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/Surface.h"
@@ -17,8 +18,59 @@ TBarcodeDialogs* BarcodeDialogsOf(const TDZSurface* surface) {
   return surface ? dynamic_cast<TBarcodeDialogs*>(surface->ObjectDialogs()) : nullptr;
 }
 
+QRectF TBarcodeVectorPicture::Frame() const {
+  QSizeF size = isMatrix_ ? QSizeF(SymbolModuleSize(matrix_)) : QSizeF(picture_.Size());
+  if (angle_ == 90 || angle_ == 270) size.transpose();
+  return QRectF(QPointF(0, 0), size);
+}
+
 void TBarcodeVectorPicture::Draw(QPainter& painter, const QRectF& target) const {
-  picture_.Play(painter, target, IsPrinterDevice(painter));
+  if (isMatrix_) {
+    PaintSymbolMatrix(painter, target, matrix_, look_, angle_);
+    return;
+  }
+  const bool printer = IsPrinterDevice(painter);
+  if (angle_ == 0) {
+    picture_.Play(painter, target, printer);
+    return;
+  }
+  // The control's drawing stretched into the target turned back, then turned.
+  painter.save();
+  painter.translate(target.center());
+  painter.rotate(-angle_);
+  QSizeF size = target.size();
+  if (angle_ == 90 || angle_ == 270) size.transpose();
+  picture_.Play(painter, QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), printer);
+  painter.restore();
+}
+
+std::shared_ptr<const TBarcodeVectorPicture> RenderBarcodeSymbol(const TBarcodeEngineValues& v, TBarcodeCheck* error) {
+  const TTypBarCode type = IsValidBarcodeType(v.TypBarCode) ? v.TypBarCode : bcEan13;
+  if (IsSymbolType(type)) {
+    TSymbolEncoding e = EncodeSymbol(type, v.BarCode, v.Symbol);
+    if (error) {
+      *error = TBarcodeCheck{};
+      error->error = e.error;
+      error->position = e.position;
+      if (e.position > 0 && e.position <= v.BarCode.size()) error->character = v.BarCode[e.position - 1];
+      error->message = e.message;
+      error->gs1Ai = e.gs1Ai;
+      if (e.error == erOK) error->text = v.BarCode;
+    }
+    if (e.error == erOK) {
+      TSymbolLook look;
+      look.Foreground = v.LinesColor;
+      look.Background = v.BackgroundColor;
+      look.Transparent = v.Transparent;
+      look.ShowText = v.ShowLabels;
+      look.FontFamily = v.Font.Name;
+      return std::make_shared<const TBarcodeVectorPicture>(std::move(e.matrix), look, v.Angle);
+    }
+    // The error mark of the engine over the whole box.
+    return std::make_shared<const TBarcodeVectorPicture>(RenderBarcodePicture(v), v.Angle);
+  }
+  if (error) *error = CheckBarCode(type, v.BarCode);
+  return std::make_shared<const TBarcodeVectorPicture>(RenderBarcodePicture(v), v.Angle);
 }
 
 TBarcodePicture RenderBarcodePicture(const TBarcodeEngineValues& v) {
@@ -39,6 +91,7 @@ TBarcodePicture RenderBarcodePicture(const TBarcodeEngineValues& v) {
   style.Caption.Text.clear();
   style.CaptionBottom.Text.clear();
   style.HorzLines.LinesCount = 0;
+  style.Symbol = v.Symbol;
   // A fresh control each time: the symbol never depends on what was drawn before.
   TEan engine;
   engine.SetSize(QSize(264, 125));
@@ -90,13 +143,36 @@ TDZBarcode::TDZBarcode(TDZSurface* surface)
 }
 
 void TDZBarcode::RenderPicture() {
-  picture_ = std::make_shared<const TBarcodeVectorPicture>(RenderBarcodePicture(engine_));
+  picture_ = RenderBarcodeSymbol(engine_, &lastCheck_);
   Invalidate();
+}
+
+void TDZBarcode::SetAngle(int degrees) {
+  engine_.Angle = QuarterTurn(degrees);
+  RenderPicture();
+}
+
+void TDZBarcode::SetSymbolOptions(const TSymbolOptions& options) {
+  engine_.Symbol = options;
+  RenderPicture();
+}
+
+void TDZBarcode::SetTemplate(const QString& text) {
+  template_ = text;
+  Rebind();
+}
+
+QString TDZBarcode::TemplateText() const {
+  const TDataSource* source = link_.DataSource();
+  return ExpandBarcodeTemplate(template_, [source](const QString& name) {
+    return source && source->HasField(name) ? source->FieldDisplayText(name) : QString();
+  });
 }
 
 void TDZBarcode::SetEngineValues(const TBarcodeEngineValues& values) {
   engine_ = values;
   if (!IsValidBarcodeType(engine_.TypBarCode)) engine_.TypBarCode = bcEan13;
+  engine_.Angle = QuarterTurn(engine_.Angle);
   RenderPicture();
 }
 
@@ -143,8 +219,8 @@ QString TDZBarcode::SerialBarCode() const {
 
 void TDZBarcode::SetDataGubun(TdzDataGubun value) {
   dataGubun_ = value;
-  // Only a field-bound barcode follows the data set.
-  if (dataGubun_ != dgField) link_.Unbind();
+  // Only a field-bound or template barcode follows the data set.
+  if (dataGubun_ != dgField && dataGubun_ != dgTemplate) link_.Unbind();
 }
 
 void TDZBarcode::SetDataField(const QString& name) {
@@ -153,6 +229,21 @@ void TDZBarcode::SetDataField(const QString& name) {
 }
 
 void TDZBarcode::Rebind() {
+  if (dataGubun_ == dgTemplate) {
+    // The link is bound to the first field of the template the table has,
+    // so that every change of the current record fills the template again.
+    link_.Unbind();
+    if (link_.DataSetActive()) {
+      for (const QString& name : TemplateFieldNames(template_)) {
+        link_.Bind(name);
+        if (link_.FieldBound()) break;
+      }
+      SetBarCode(TemplateText());
+    } else {
+      SetBarCode(ClosedDataText());
+    }
+    return;
+  }
   if (dataGubun_ != dgField) {
     link_.Unbind();
     return;
@@ -168,10 +259,11 @@ void TDZBarcode::Rebind() {
 
 void TDZBarcode::FollowRecord() {
   if (dataGubun_ == dgField && link_.FieldBound()) SetBarCode(link_.DisplayText());
+  if (dataGubun_ == dgTemplate) SetBarCode(TemplateText());
 }
 
 void TDZBarcode::Paint(QPainter& painter) const {
-  if (!picture_ || picture_->Picture().IsEmpty()) return;
+  if (!picture_ || picture_->IsEmpty()) return;
   painter.save();
   if (Surface()) painter.setClipRegion(Surface()->LabelRegion(), Qt::IntersectClip);
   const QRect b = GetBoundsRect();
@@ -204,6 +296,7 @@ bool TDZBarcode::Edit(int mode) {
   v.DataSet.FieldNames = link_.FieldNames();
   v.DataField = dataField_;
   v.DataGubun = dataGubun_;
+  v.Template = template_;
   if (!dialogs->EditBarcode(mode == 2, v)) return false;
 
   TBarcodeEngineValues taken = engine_;
@@ -213,6 +306,8 @@ bool TDZBarcode::Edit(int mode) {
   taken.BackgroundColor = v.Engine.BackgroundColor;
   taken.LinesColor = v.Engine.LinesColor;
   taken.Font = v.Engine.Font;
+  taken.Angle = QuarterTurn(v.Engine.Angle);
+  taken.Symbol = v.Engine.Symbol;
   // The field source takes the text of the field bound so far; binding to
   // the chosen field below replaces it with that field's text.
   taken.BarCode = v.DataGubun == dgField ? link_.DisplayText() : v.Engine.BarCode;
@@ -231,6 +326,10 @@ bool TDZBarcode::Edit(int mode) {
       stepNo_ = v.StepNo;
       zeroFill_ = v.ZeroFill;
       SetNumberWidth(v.NumberWidth);
+      break;
+    case dgTemplate:
+      dataGubun_ = dgTemplate;
+      SetTemplate(v.Template);
       break;
     default:
       SetDataGubun(dgFixed);
@@ -256,7 +355,7 @@ void TDZBarcode::PrintTo(TdzPreview& preview, Extended left, Extended top, Exten
   TDZGraphic::PrintTo(preview, left, top, clipX, clipY);
   const bool serial = dataGubun_ == dgSerial;
   if (serial) SetBarCode(SerialBarCode());
-  if (picture_ && !picture_->Picture().IsEmpty()) {
+  if (picture_ && !picture_->IsEmpty()) {
     const PrintClips clips = Surface() ? BuildPrintClips(*Surface(), left, top, clipX, clipY) : PrintClips{};
     preview.Canvas().StretchDraw(TdzPicture::FromVector(picture_), ucMillimetres, left + LeftMM(), top + TopMM(),
                                  left + LeftMM() + WidthMM(), top + TopMM() + HeightMM(), clips.Outer,

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "barcode/BarcodePicture.h"
+#include "barcode/BarcodeText.h"
+#include "barcode/SymbolDrawing.h"
 #include "objects/BarcodeDialogs.h"
 #include "objects/DataBinding.h"
 #include "objects/Graphic.h"
@@ -16,18 +18,39 @@
 
 namespace ornis {
 
-// The engine's picture as a page picture: the whole control stretched into
-// the target, the error mark left out on a printer.
+// The symbol as a page picture. A linear symbol is the engine's picture of
+// its whole control stretched into the target (the error mark left out on a
+// printer); a matrix symbol is its module matrix, drawn at the device's own
+// pixels into the target. Either is turned by a quarter turn in the target.
 class TBarcodeVectorPicture : public VectorPicture {
  public:
-  explicit TBarcodeVectorPicture(TBarcodePicture picture) : picture_(std::move(picture)) {}
+  explicit TBarcodeVectorPicture(TBarcodePicture picture, int angle = 0)
+      : picture_(std::move(picture)), angle_(QuarterTurn(angle)) {}
+  TBarcodeVectorPicture(TSymbolMatrix matrix, TSymbolLook look, int angle)
+      : matrix_(std::move(matrix)), look_(std::move(look)), isMatrix_(true), angle_(QuarterTurn(angle)) {}
   const TBarcodePicture& Picture() const { return picture_; }
-  QRectF Frame() const override { return QRectF(QPointF(0, 0), QSizeF(picture_.Size())); }
+  bool IsMatrix() const { return isMatrix_; }
+  const TSymbolMatrix& Matrix() const { return matrix_; }
+  const TSymbolLook& Look() const { return look_; }
+  int Angle() const { return angle_; }
+  bool IsEmpty() const { return isMatrix_ ? matrix_.rows == 0 : picture_.IsEmpty(); }
+  QRectF Frame() const override;
   void Draw(QPainter& painter, const QRectF& target) const override;
 
  private:
   TBarcodePicture picture_;
+  TSymbolMatrix matrix_;
+  TSymbolLook look_;
+  bool isMatrix_ = false;
+  int angle_ = 0;
 };
+
+// The symbol of the engine settings as the object keeps it: a matrix kind
+// as its module matrix (or, when the text cannot be encoded, the engine's
+// error mark), a linear kind as RenderBarcodePicture draws it; turned by
+// the settings' Angle. error (optional) receives the engine's verdict.
+std::shared_ptr<const TBarcodeVectorPicture> RenderBarcodeSymbol(const TBarcodeEngineValues& values,
+                                                                 TBarcodeCheck* error = nullptr);
 
 // The symbol of the engine settings, drawn as the barcode dialog's engine
 // draws it: a 264 x 125 pixel control (widened when the symbol needs more
@@ -73,6 +96,17 @@ class TDZBarcode : public TDZGraphic, public TSerialNumbered {
   void SetTypBarCode(TTypBarCode type);
   const QString& BarCode() const { return engine_.BarCode; }
   void SetBarCode(const QString& text);
+  // Quarter turn in the box: 0, 90, 180 or 270 degrees (others are rounded to one).
+  int Angle() const { return engine_.Angle; }
+  void SetAngle(int degrees);
+  const TSymbolOptions& SymbolOptions() const { return engine_.Symbol; }
+  void SetSymbolOptions(const TSymbolOptions& options);
+  // The text template of dgTemplate (BarcodeTemplate.h).
+  const QString& Template() const { return template_; }
+  void SetTemplate(const QString& text);
+  // Why the current text cannot be drawn (erOK when it can), with the
+  // engine's words for matrix kinds; the object then shows the error mark.
+  const TBarcodeCheck& LastCheck() const { return lastCheck_; }
   bool ShowLabels() const { return engine_.ShowLabels; }
   void SetShowLabels(bool value);
   bool Transparent() const { return engine_.Transparent; }
@@ -125,8 +159,12 @@ class TDZBarcode : public TDZGraphic, public TSerialNumbered {
 
  private:
   void FollowRecord();
+  // dgTemplate: the template filled from the current record.
+  QString TemplateText() const;
 
   TBarcodeEngineValues engine_;
+  QString template_;
+  TBarcodeCheck lastCheck_;
   std::shared_ptr<const TBarcodeVectorPicture> picture_;
   TdzDataGubun dataGubun_ = dgFixed;
   QString dataField_;

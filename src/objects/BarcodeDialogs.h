@@ -8,14 +8,17 @@
 #include <cstdint>
 
 #include "barcode/BarcodeTypes.h"
+#include "barcode/SymbolEncoder.h"
 #include "core/Color.h"
 #include "core/Extended.h"
 #include "core/PenBrush.h"
 
 namespace ornis {
 
-// Where a barcode's text comes from (stored as one byte).
-enum TdzDataGubun : std::uint8_t { dgFixed = 0, dgField = 1, dgSerial = 2 };
+// Where a barcode's text comes from (stored as one byte). dgTemplate: a
+// text of literal parts and "{field}" names filled from the current record
+// (several fields in one symbol, such as a contact card).
+enum TdzDataGubun : std::uint8_t { dgFixed = 0, dgField = 1, dgSerial = 2, dgTemplate = 3 };
 
 // The barcode engine settings an object pushes into the engine and takes
 // back from it. The defaults are those of the dialog's engine when it is made.
@@ -28,6 +31,11 @@ struct TBarcodeEngineValues {
   TColor LinesColor = clBlack;
   // "Arial" of 21 pixels at 96 pixels per inch.
   TFont Font{QStringLiteral("Arial"), 16, clBlack, 0};
+  // Quarter turn of the symbol in the object's box: 0, 90, 180 or 270
+  // degrees counter-clockwise.
+  int Angle = 0;
+  // The options of the matrix kinds.
+  TSymbolOptions Symbol;
   bool operator==(const TBarcodeEngineValues&) const = default;
 };
 
@@ -50,6 +58,8 @@ struct TBarcodeDialogValues {
   TDialogDataSet DataSet;
   QString DataField;
   TdzDataGubun DataGubun = dgFixed;
+  // dgTemplate: literal text with "{field}" names.
+  QString Template;
 };
 
 // What the postal barcode dialog shows and gives back.

@@ -84,8 +84,8 @@ void TDZData::PrintTo(TdzPreview& preview, Extended left, Extended top, Extended
   TDZCustomLabel::PrintTo(preview, left, top, clipX, clipY);
   // The record current now, even when the table's controls are held still.
   FollowRecord();
-  // The background as the surface shows it.
-  RecordTextBox(*this, preview, Caption(), left, top, clipX, clipY);
+  // The background as the surface shows it; the record's value as it is.
+  RecordTextBox(*this, preview, Caption(), left, top, clipX, clipY, true);
 }
 
 }  // namespace ornis

@@ -30,7 +30,7 @@ void ApplyTextDialogSettings(TDZCustomLabel& label, const TTextDialogSettings& s
 }
 
 void RecordTextBox(const TDZCustomLabel& label, TdzPreview& preview, const QString& text, Extended left,
-                   Extended top, Extended clipX, Extended clipY) {
+                   Extended top, Extended clipX, Extended clipY, bool literal) {
   const PrintClips clips =
       label.Surface() ? BuildPrintClips(*label.Surface(), left, top, clipX, clipY) : PrintClips{};
   TdzCanvas& canvas = preview.Canvas();
@@ -39,7 +39,7 @@ void RecordTextBox(const TDZCustomLabel& label, TdzPreview& preview, const QStri
   canvas.Font = TdzFont{f.Color, f.Name, f.Size, f.Style};
   canvas.TextRect(text, label.Alignment(), label.Layout(), label.WordWrap(), ucMillimetres, left + label.LeftMM(),
                   top + label.TopMM(), left + label.LeftMM() + label.WidthMM(), top + label.TopMM() + label.HeightMM(),
-                  clips.Outer, clips.Inner);
+                  clips.Outer, clips.Inner, literal);
 }
 
 }  // namespace ornis

@@ -34,8 +34,9 @@ void ApplyTextDialogSettings(TDZCustomLabel& label, const TTextDialogSettings& s
 // Records text as the object's text box on the preview's current page: the
 // box of its stored millimetres at the label's place (left, top), the
 // background clear when transparent and its colour otherwise, its font,
-// alignment, layout and word wrap, and the label's clip descriptors.
+// alignment, layout and word wrap, and the label's clip descriptors. A
+// literal text (a record's value) prints as it is, page tokens included.
 void RecordTextBox(const TDZCustomLabel& label, TdzPreview& preview, const QString& text, Extended left,
-                   Extended top, Extended clipX, Extended clipY);
+                   Extended top, Extended clipX, Extended clipY, bool literal = false);
 
 }  // namespace ornis

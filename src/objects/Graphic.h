@@ -39,6 +39,9 @@ class TDZGraphic {
   TDZGraphic& operator=(const TDZGraphic&) = delete;
 
   ObjectId Id() const { return id_; }
+  // An object put back by undo or redo takes the id of the one it stands for
+  // (that id is not in use: ids are never handed out twice).
+  void RestoreId(ObjectId id) { id_ = id; }
   TObjectType ObjectType() const { return objectType_; }
   const QString& KindCaption() const { return kindCaption_; }
   void SetKindCaption(const QString& caption) { kindCaption_ = caption; }

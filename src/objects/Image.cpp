@@ -1,10 +1,12 @@
 #include "objects/Image.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/Prompts.h"
 #include "core/Rounding.h"
 #include "objects/ObjectDialogs.h"
+#include "objects/PictureImport.h"
 #include "objects/Surface.h"
 #include "print/picture/PictureRecording.h"
 
@@ -48,25 +50,30 @@ void TDZImage::Paint(QPainter& painter) const {
 }
 
 QRect TDZImage::SizedRect(const QRect& rect) const {
-  const int l = rect.x(), t = rect.y();
-  int r = rect.x() + rect.width(), b = rect.y() + rect.height();
-  if (HasPicture()) {
-    const std::int64_t pw = picture_.Width(), ph = picture_.Height();
+  // rect runs from the press point (its x and y) by a width and a height
+  // that are negative when dragged to the left or upwards. The rule works on
+  // the normalised rectangle; the result keeps the press point's corner.
+  const int ax = rect.x(), ay = rect.y();
+  const bool leftwards = rect.width() < 0, upwards = rect.height() < 0;
+  const std::int64_t rw = std::abs(static_cast<std::int64_t>(rect.width()));
+  const std::int64_t rh = std::abs(static_cast<std::int64_t>(rect.height()));
+  std::int64_t w = rw, h = rh;
+  const std::int64_t pw = HasPicture() ? picture_.Width() : 0, ph = HasPicture() ? picture_.Height() : 0;
+  if (pw > 0 && ph > 0) {
     if (sizeMode_ == smOwnSize) {
-      r = l + RoundHalfEven(static_cast<Extended>(pw) * Zoom() / 100);
-      b = t + RoundHalfEven(static_cast<Extended>(ph) * Zoom() / 100);
+      w = RoundHalfEven(static_cast<Extended>(pw) * Zoom() / 100);
+      h = RoundHalfEven(static_cast<Extended>(ph) * Zoom() / 100);
     } else if (sizeMode_ == smOwnProportions) {
-      const std::int64_t rw = r - l, rh = b - t;
-      std::int64_t w = pw * rh / ph, h = rh;
+      w = pw * rh / ph;
+      h = rh;
       if (rw < w) {
         w = rw;
         h = ph * rw / pw;
       }
-      r = l + static_cast<int>(w);
-      b = t + static_cast<int>(h);
     }
   }
-  return QRect(l, t, r - l, b - t);
+  const std::int64_t l = leftwards ? ax - w : ax, t = upwards ? ay - h : ay;
+  return QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w), static_cast<int>(h));
 }
 
 void TDZImage::SetBoundsRect(const QRect& rect) { TDZGraphic::SetBoundsRect(SizedRect(rect)); }
@@ -142,10 +149,10 @@ bool TDZImage::Edit(int mode) {
   TImageDialogs* dialogs = Dialogs();
   if (mode == 1) {
     const QString folder = clipArt_ && dialogs ? dialogs->ClipArtFolder() : QString();
-    const QString file = UserPrompts().ChooseOpenFile(OpenPictureTitle(), StoredPicture::OpenFilter(), folder);
+    const QString file = UserPrompts().ChooseOpenFile(OpenPictureTitle(), ImportPictureFilter(), folder);
     if (file.isEmpty()) return false;
     try {
-      SetPicture(StoredPicture::LoadFromFile(file));
+      SetPicture(ImportPictureFile(file));
     } catch (const PictureError& e) {
       UserPrompts().ShowError(e.Message());
       return false;

@@ -39,7 +39,8 @@ class TDZImage : public TDZGraphic {
   static QString OpenPictureTitle() { return QStringLiteral("打开"); }
 
  private:
-  // The rectangle the size rule makes of rect (surface pixels, not normalised).
+  // The rectangle the size rule makes of rect (surface pixels, from the
+  // press point by a signed width and height), normalised.
   QRect SizedRect(const QRect& rect) const;
   // The point a corner handle actually uses in the own-proportions mode.
   QPoint ProportionalPoint(int x, int y) const;

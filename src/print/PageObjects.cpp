@@ -45,7 +45,7 @@ int TextFlags(std::int32_t alignment, bool wordWrap) {
 // --- texts ---------------------------------------------------------------
 
 QString TdzTextObject::ResolvedText(const TdzPreview* preview) const {
-  return preview ? preview->ResolveTokens(Text, PageNumber) : Text;
+  return preview && !Literal ? preview->ResolveTokens(Text, PageNumber) : Text;
 }
 
 void TdzTextObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
@@ -61,19 +61,43 @@ void TdzTextObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, Q
   canvas.drawText(at + QPoint(0, fm.ascent()), text);
 }
 
+namespace {
+// The box of an unwrapped text: the text's own size, at the frame's top, left
+// in the frame, right-aligned to it or centred on it.
+QRect FittedLineBox(const QRect& box, const QFontMetrics& fm, std::int32_t alignment, const QString& text) {
+  const QSize size =
+      fm.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text).size();
+  int x = box.x();
+  if (alignment == taRight)
+    x = box.x() + box.width() - size.width();
+  else if (alignment == taCentre)
+    x = box.x() + (box.width() - size.width()) / 2;
+  return QRect(QPoint(x, box.y()), size);
+}
+}  // namespace
+
 void TdzTextBoxObject::Draw(QPainter& canvas, int dpi, const TdzPreview* preview, QPoint offset) const {
-  QRect box = DeviceBox(Left, Top, Right, Bottom, dpi, offset);
-  if (Brush.Style != bsClear) canvas.fillRect(box, ToQColor(Brush.Color));
+  const QRect frame = DeviceBox(Left, Top, Right, Bottom, dpi, offset);
+  if (Brush.Style != bsClear) canvas.fillRect(frame, ToQColor(Brush.Color));
   canvas.setBrush(Qt::NoBrush);
   const QString text = ResolvedText(preview);
   if (text.isEmpty()) return;
   canvas.setFont(ToQFont(Font, dpi));
-  const int flags = TextFlags(Alignment, WordWrap);
+  const QFontMetrics fm = canvas.fontMetrics();
+  int flags = TextFlags(Alignment, WordWrap);
+  QRect box = frame;
+  if (!WordWrap) {
+    // The device's font is seldom exactly as wide as the screen's that sized
+    // the box: the box becomes the text's own, placed by the alignment, so
+    // no character is cut off.
+    box = FittedLineBox(frame, fm, Alignment, text);
+    flags |= Qt::TextDontClip;
+  }
   if (VerticalLayout == vlBottom || VerticalLayout == vlCentre) {
-    const QRect measured = canvas.fontMetrics().boundingRect(box, flags, text);
-    int move = box.bottom() - (box.top() + measured.height() - 1);
+    const int textHeight = WordWrap ? fm.boundingRect(frame, flags, text).height() : box.height();
+    int move = frame.bottom() - (frame.top() + textHeight - 1);
     if (VerticalLayout == vlCentre) move /= 2;
-    box.translate(0, move);
+    box.moveTop(frame.top() + move);
   }
   canvas.setPen(ToQColor(Font.Color));
   canvas.drawText(box, flags, text);

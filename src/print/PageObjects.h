@@ -75,10 +75,14 @@ class TdzTextObject : public TdzBaseObject {
   TdzBrush Brush;
   TdzFont Font;
   QString Text;
+  // A value taken from a record (a data field): printed exactly as it is,
+  // with no page tokens resolved in it.
+  bool Literal = false;
 
  protected:
   explicit TdzTextObject(std::int32_t kind) : TdzBaseObject(kind) {}
-  // The text with its page tokens resolved for the page it was recorded on.
+  // The text with its page tokens resolved for the page it was recorded on
+  // (a literal text as it is).
   QString ResolvedText(const TdzPreview* preview) const;
 };
 

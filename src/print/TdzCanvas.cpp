@@ -240,12 +240,13 @@ TdzGraphicObject* TdzCanvas::StretchDraw(const TdzPicture& picture, int units, E
 
 TdzTextBoxObject* TdzCanvas::TextRect(const QString& text, int alignment, int layout, bool wordWrap, int units,
                                       Extended left, Extended top, Extended right, Extended bottom,
-                                      const ClipDescriptor& outer, const ClipDescriptor& inner) {
+                                      const ClipDescriptor& outer, const ClipDescriptor& inner, bool literal) {
   auto object =
       MakeBoxedText<TdzTextBoxObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
   object->Alignment = alignment;
   object->VerticalLayout = layout;
   object->WordWrap = wordWrap;
+  object->Literal = literal;
   WithClips(object.get(), outer, inner);
   return Add(std::move(object));
 }

@@ -95,10 +95,11 @@ class TdzCanvas {
   TdzGraphicObject* StretchDraw(const TdzPicture& picture, int units, Extended x1, Extended y1, Extended x2,
                                 Extended y2, const ClipDescriptor& outer, const ClipDescriptor& inner);
   // A text box with the object's alignment, vertical layout and word wrap,
-  // over the given rectangle as it is.
+  // over the given rectangle as it is. A literal text (a record's value) is
+  // printed as it is: its page tokens are never resolved.
   TdzTextBoxObject* TextRect(const QString& text, int alignment, int layout, bool wordWrap, int units,
                              Extended left, Extended top, Extended right, Extended bottom,
-                             const ClipDescriptor& outer, const ClipDescriptor& inner);
+                             const ClipDescriptor& outer, const ClipDescriptor& inner, bool literal = false);
   TdzWordArtObject* WordArt(const QString& text, const WordArtSettings& settings, int units, Extended left,
                             Extended top, Extended right, Extended bottom, const ClipDescriptor& outer,
                             const ClipDescriptor& inner);

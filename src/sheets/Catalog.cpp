@@ -31,11 +31,11 @@ TColor Colour(DataCursor& c, const char* field) {
 
 QString SheetSummary(const TdzSheetInfo& s, const QString& unit) {
   const Extended divisor = unit == QLatin1String("Inch") ? kMMPerInch : 1;
+  // One pass: the description and codes are user text and may hold "%1".
   return QStringLiteral("%1 (%2 [%3 x %4 %5], Size: %6 x %7 %5,  %8: %9)")
       .arg(s.LabelDescription, s.SheetCode, FormatNumber(s.SheetWidth / divisor, 1),
            FormatNumber(s.SheetHeight / divisor, 1), unit, FormatNumber(s.LabelWidth() / divisor, 2),
-           FormatNumber(s.LabelHeight() / divisor, 2), s.LabelGubun)
-      .arg(s.LabelRows * s.LabelCols);
+           FormatNumber(s.LabelHeight() / divisor, 2), s.LabelGubun, QString::number(s.LabelRows * s.LabelCols));
 }
 
 TdzSheetCatalog::TdzSheetCatalog(DataConnection* connPavorin, const QString& imageFolder, QObject* parent)

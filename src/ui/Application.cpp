@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <cstdio>
 
 #include "core/Fonts.h"
 #include "core/Units.h"
@@ -12,39 +14,92 @@
 
 namespace ornis {
 
-int RunApplication(int argc, char** argv) {
-  QApplication app(argc, argv);
+namespace {
+
+// The prompts of a start-up check: nothing may be asked or reported.
+class StartupCheckPrompts : public Prompts {
+ public:
+  void ShowInfo(const QString& text) override { Fail(kTitleInfo, text); }
+  bool AskYesNo(const QString& text) override { return Fail(kTitleAsk, text), false; }
+  void ShowWarning(const QString& text) override { Fail(kTitleWarning, text); }
+  void ShowError(const QString& text) override { Fail(kTitleError, text); }
+  YesNoCancel AskYesNoCancel(const QString& text) override {
+    Fail(kTitleAsk, text);
+    return YesNoCancel::Cancel;
+  }
+  QString ChooseOpenFile(const QString& title, const QString&, const QString&) override {
+    Fail(title, QStringLiteral("(file choice)"));
+    return {};
+  }
+  QString ChooseSaveFile(const QString& title, const QString&, const QString&, const QString&) override {
+    Fail(title, QStringLiteral("(file choice)"));
+    return {};
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  void Fail(const QString& title, const QString& text) {
+    failed_ = true;
+    std::fprintf(stderr, "startup check: %s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+  }
+  bool failed_ = false;
+};
+
+}  // namespace
+
+void ConfigureApplicationIdentity() {
   QApplication::setOrganizationName(QStringLiteral("Pavorin"));
   QApplication::setApplicationName(QStringLiteral("Ornis Flex"));
   QApplication::setApplicationVersion(QStringLiteral(ORNIS_VERSION_STRING));
+  // The desktop finds the program's name and icon through its desktop file;
+  // window titles are exactly the program's own.
+  QGuiApplication::setDesktopFileName(QStringLiteral("ornisflex"));
+}
+
+int RunApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ConfigureApplicationIdentity();
+  QStringList args = QApplication::arguments();
+  const bool startupCheck = args.removeAll(QStringLiteral("--startup-check")) > 0;
 
   auto* splash = new TfmSplash(QStringLiteral(ORNIS_VERSION_STRING));
   splash->show();
   splash->repaint();
   QApplication::processEvents();
 
-  QApplication::setApplicationDisplayName(QStringLiteral("Ornis Flex 6"));
   InstallFontSubstitutions();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     SetScreenPPI(static_cast<int>(screen->logicalDotsPerInch() + 0.5));
 
   QtPrompts prompts;
-  InstallPrompts(&prompts);
+  StartupCheckPrompts checkPrompts;
+  if (startupCheck)
+    InstallPrompts(&checkPrompts);
+  else
+    InstallPrompts(&prompts);
   // The data module first: without its catalogue the program ends.
   TfmDM dm(Folders::Compute());
   if (!dm.DataModuleCreate()) {
     delete splash;
     InstallPrompts(nullptr);
-    return 1;
+    return startupCheck ? 2 : 1;
   }
-  const QStringList args = QApplication::arguments();
   TfmMain main(args.size() > 1 ? args.at(1) : QString());
   prompts.SetOwner(&main);
   main.AttachCatalogue(&dm.connPavorin);
+  main.AttachDataModule(&dm);
 
   splash->hide();
   delete splash;
   main.showMaximized();
+  if (startupCheck) {
+    QTimer::singleShot(0, &app, [&] {
+      const bool shown = main.isVisible();
+      std::fprintf(stderr, "startup check: main window %s, title \"%s\"\n", shown ? "shown" : "not shown",
+                   main.windowTitle().toUtf8().constData());
+      QApplication::exit(shown && !checkPrompts.Failed() ? 0 : 2);
+    });
+  }
   const int rc = app.exec();
   InstallPrompts(nullptr);
   return rc;

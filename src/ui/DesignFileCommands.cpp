@@ -1,6 +1,7 @@
 #include "ui/DesignFileCommands.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -34,6 +35,17 @@ bool SaveWithMessages(const TfmMain& main, TdzDesigner& designer, const QString&
   return false;
 }
 
+// A recent design that no longer exists leaves its list.
+void OpenRecentDesign(TfmMain& main, const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    UserPrompts().ShowInfo(QStringLiteral("无法找到设计文件."));
+    main.Recent().designFiles.Remove(file);
+    main.Recent().templateFiles.Remove(file);
+    return;
+  }
+  main.OpenDesignFile(file);
+}
+
 // The recent designs, then the recent templates numbered on from 10.
 void RebuildRecentMenu(TfmMain& main, QMenu* menu) {
   menu->clear();
@@ -43,7 +55,7 @@ void RebuildRecentMenu(TfmMain& main, QMenu* menu) {
     for (const RecentList::Entry& e : list->Entries()) {
       const QString file = e.fileName;
       menu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(RecentList::MenuText(file)), &main,
-                      [&main, file] { main.OpenDesignFile(file); });
+                      [&main, file] { OpenRecentDesign(main, file); });
     }
   }
   menu->setEnabled(!menu->isEmpty());

@@ -1,10 +1,15 @@
 #include "ui/DesignerPopups.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "designer/Designer.h"
 #include "objects/Label.h"
+#include "objects/Line.h"
+#include "objects/Rect.h"
 #include "ui/DesignerView.h"
 #include "ui/MainWindow.h"
 
@@ -19,9 +24,15 @@ TDZGraphic* FirstSelected(const TdzDesigner& d) {
 }
 
 void AddExisting(QMenu* menu, const TfmMain& main, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (QAction* a = main.Action(QString::fromLatin1(n))) menu->addAction(a);
+  for (const char* n : names) {
+    if (!*n)
+      menu->addSeparator();
+    else if (QAction* a = main.Action(QString::fromLatin1(n)))
+      menu->addAction(a);
+  }
 }
+
+const char* const kDataMoves[] = {"DataFirstCmd", "DataPrevCmd", "DataNextCmd", "DataLastCmd"};
 
 }  // namespace
 
@@ -29,41 +40,108 @@ void InstallDesignerPopups(TfmMain& main) {
   TdzDesigner* d = main.Designer();
   TdzDesignerView* view = main.DesignerView();
 
+  // PMZoom: each entry sets its percentage.
+  auto* zoom = new QMenu(&main);
+  zoom->setObjectName(QStringLiteral("PMZoom"));
+  zoom->addActions(main.ZoomEntries()->actions());
+  for (QToolBar* bar : main.findChildren<QToolBar*>()) {
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(main.Action(QStringLiteral("ZoomRealCmd"))))) {
+      button->setMenu(zoom);
+      button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+  }
+
+  // PMOption: the tools, rulers, ruler unit, sheet and zoom.
+  auto* option = new QMenu(&main);
+  option->setObjectName(QStringLiteral("PMOption"));
+  QMenu* tools = option->addMenu(QStringLiteral("工具"));
+  for (const QString& n : TfmMain::ToolActionNames()) tools->addAction(main.Action(n));
+  AddExisting(option, main, {"ShowRulerCmd"});
+  auto* units = new QActionGroup(option);
+  QAction* mm = option->addAction(QStringLiteral("MM(&M)"), &main, [&main] { main.Action(QStringLiteral("RulerMMCmd"))->trigger(); });
+  QAction* inch = option->addAction(QStringLiteral("Inch(&I)"), &main,
+                                    [&main] { main.Action(QStringLiteral("RulerInchCmd"))->trigger(); });
+  mm->setObjectName(QStringLiteral("OptionRulerMM"));
+  inch->setObjectName(QStringLiteral("OptionRulerInch"));
+  for (QAction* a : {mm, inch}) {
+    a->setCheckable(true);
+    units->addAction(a);
+  }
+  inch->setEnabled(false);  // the ruler unit stays millimetres here
+  QObject::connect(option, &QMenu::aboutToShow, &main, [d, mm, inch] {
+    mm->setChecked(d->RulerUnit() == ruMM);
+    inch->setChecked(d->RulerUnit() == ruInch);
+  });
+  option->addSeparator();
+  AddExisting(option, main, {"ChangeSheetCmd", "", "ZoomRealCmd", "ZoomPlusCmd", "ZoomMinusCmd"});
+
+  // PMObject.
   auto* object = new QMenu(&main);
   object->setObjectName(QStringLiteral("PMObject"));
   QAction* properties = object->addAction(QStringLiteral("属性(&G)..."));
+  properties->setObjectName(QStringLiteral("PopupPropertyCmd"));
+  QObject::connect(properties, &QAction::triggered, &main,
+                   [&main] { main.Action(QStringLiteral("EditPropertyCmd"))->trigger(); });
   QAction* editText = object->addAction(QStringLiteral("文字列编辑"));
-  object->addSeparator();
-  QAction* remove = object->addAction(QStringLiteral("删除(&D)"));
-  QObject::connect(properties, &QAction::triggered, d, [d] {
-    // The first selected item's dialog; its style then goes to the others.
-    const std::vector<TDZGraphic*> objects = d->ExpandSelection();
-    if (objects.empty()) return;
-    objects.front()->Edit(2);
-    for (size_t i = 1; i < objects.size(); ++i) objects[i]->CopyStyle(*objects.front(), 0xFFFF);
-    emit d->AfterSelectedChange(d->SelectionCount());
-  });
+  editText->setObjectName(QStringLiteral("PopupEditTextCmd"));
   QObject::connect(editText, &QAction::triggered, d, [d] {
     if (TDZGraphic* o = FirstSelected(*d); o && o->ObjectType() == otLabel) o->Edit(3);
   });
-  QObject::connect(remove, &QAction::triggered, d, [d] {
-    if (!d->TextEditing()) d->DeleteSelection();
-  });
-  QObject::connect(view, &TdzDesignerView::AboutToShowPopup, object, [d, properties, editText](bool onObject) {
-    if (!onObject) return;
-    const TDZGraphic* first = FirstSelected(*d);
-    const bool single = d->SelectionCount() == 1 && first && d->ExpandSelection().size() == 1;
-    // The item names the kind when exactly one object is selected.
-    properties->setText(single ? first->KindCaption() + QStringLiteral(" 属性(&G)...")
-                               : QStringLiteral("属性(&G)..."));
-    editText->setVisible(single && first->ObjectType() == otLabel);
+  AddExisting(object, main, {"ImageEditCmd", "ImageSaveCmd", "FitToLabelCmd", "CenterOnLabelCmd", "", "EditCutCmd",
+                             "EditCopyCmd", "EditPasteCmd", "EditDeleteCmd", ""});
+  for (const char* n : kDataMoves) AddExisting(object, main, {n});
+  AddExisting(object, main, {"", "BringToFrontCmd", "SendToBackCmd", "", "BindGroupCmd", "ReleaseGroupCmd"});
+  QMenu* align = object->addMenu(QStringLiteral("对象对齐方式(&X)"));
+  AddExisting(align, main, {"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual", "",
+                            "AlignObjVertTop", "AlignObjVertCenter", "AlignObjVertBottom", "AlignObjVertEqual"});
+  AddExisting(object, main, {"", "EditFileToClip", "EditClipToFile", ""});
+  QAction* lock = object->addAction(QStringLiteral("固定个体(&L)"));
+  lock->setObjectName(QStringLiteral("PopupLockCmd"));
+  lock->setCheckable(true);
+  QObject::connect(lock, &QAction::triggered, &main, [&main, lock] {
+    QAction* command = main.Action(QStringLiteral("LockCmd"));
+    command->setChecked(lock->isChecked());
+    emit command->triggered(lock->isChecked());
   });
 
+  // PMDesigner.
   auto* surface = new QMenu(&main);
   surface->setObjectName(QStringLiteral("PMDesigner"));
-  AddExisting(surface, main, {"FileSaveCmd", "FilePrintCmd", "ChangeSheetCmd"});
-  surface->addSeparator();
-  AddExisting(surface, main, {"ShowRulerCmd"});
+  AddExisting(surface, main, {"EditUndoCmd", "EditPasteCmd", "", "FileSaveCmd", "FilePrintCmd", "ChangeSheetCmd", ""});
+  for (const char* n : kDataMoves) AddExisting(surface, main, {n});
+  AddExisting(surface, main, {"", "EditFileToClip", "EditClipToFile", "", "ShowRulerCmd"});
+
+  QObject::connect(view, &TdzDesignerView::AboutToShowPopup, object,
+                   [&main, d, properties, editText, lock](bool onObject) {
+    main.UpdateCommands();
+    const bool table = main.ActiveMemberTable() != nullptr;
+    for (const char* n : kDataMoves)
+      if (QAction* a = main.Action(QString::fromLatin1(n))) a->setVisible(table);
+    if (!onObject) return;
+    const TDZGraphic* first = FirstSelected(*d);
+    const bool single = d->SelectionCount() == 1 && first && !d->Selection().front().IsGroup();
+    // The item names the kind when exactly one object is selected: an arrow
+    // for a line with a head, a rounded rectangle for a rectangle with a radius.
+    QString caption;
+    if (single) {
+      caption = first->KindCaption();
+      if (const auto* line = dynamic_cast<const TDZLine*>(first); line && line->HasHeads())
+        caption = QStringLiteral("箭头");
+      else if (const auto* rect = dynamic_cast<const TDZRect*>(first); rect && rect->HasRoundCorners())
+        caption = QStringLiteral("圆角矩形");
+      caption += QLatin1Char(' ');
+    }
+    properties->setText(caption + QStringLiteral("属性(&G)..."));
+    properties->setEnabled(main.Action(QStringLiteral("EditPropertyCmd"))->isEnabled());
+    editText->setVisible(single && first->ObjectType() == otLabel);
+    for (const char* n : {"ImageEditCmd", "ImageSaveCmd"})
+      if (QAction* a = main.Action(QString::fromLatin1(n)))
+        a->setVisible(single && (first->ObjectType() == otImage || first->ObjectType() == otClipArt));
+    for (const char* n : {"FitToLabelCmd", "CenterOnLabelCmd"})
+      if (QAction* a = main.Action(QString::fromLatin1(n))) a->setVisible(d->SelectionCount() > 0);
+    lock->setChecked(first && first->Locked());
+    lock->setEnabled(first != nullptr);
+  });
   view->SetPopupMenus(surface, object);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-// The two popup menus of the design surface: PMObject (right click on an
-// object) and PMDesigner (right click on empty surface).
+// The popup menus of the main window: PMObject (right click on an object),
+// PMDesigner (right click on empty surface), PMZoom (the zoom entries, also
+// the drop-down of the 100 % button) and PMOption (the rulers' corner
+// button).
+class QMenu;
+
 namespace ornis {
 
 class TfmMain;
 
-// Makes both menus with the main window's commands that exist and gives
-// them to the surface's view.
+// Makes the four menus from the main window's commands and gives the two
+// surface menus to the surface's view. Each finds itself by object name.
 void InstallDesignerPopups(TfmMain& main);
 
 }  // namespace ornis

@@ -10,6 +10,7 @@
 #include "designer/Designer.h"
 #include "ui/QtObjectDialogs.h"
 #include "ui/MemoBox.h"
+#include "ui/rulers/RulerLink.h"
 
 namespace ornis {
 
@@ -48,6 +49,7 @@ TdzDesignerView::TdzDesignerView(TdzDesigner* designer, QWidget* parent)
   designer_->SetObjectDialogs(dialogs_.get());
   horizontalScrollBar()->setTracking(true);
   verticalScrollBar()->setTracking(true);
+  rulers_ = new TdzRulerLink(this);
 }
 
 TdzDesignerView::~TdzDesignerView() {
@@ -70,6 +72,12 @@ Qt::CursorShape TdzDesignerView::CursorShape(TCursorKind kind) {
     case crDefault: break;
   }
   return Qt::ArrowCursor;
+}
+
+void TdzDesignerView::SetRulerMargins(int left, int top) {
+  setViewportMargins(left, top, 0, 0);
+  designer_->SetViewportSize(viewport()->size());
+  SyncScrollBars();
 }
 
 void TdzDesignerView::SetPopupMenus(QMenu* popupDesigner, QMenu* popupObject) {
@@ -122,7 +130,13 @@ void TdzDesignerView::wheelEvent(QWheelEvent* event) {
   wheelRemainder_ += event->angleDelta().y();
   const int notches = wheelRemainder_ / 120;
   wheelRemainder_ -= notches * 120;
-  if (notches != 0) designer_->WheelScroll(-notches);
+  if (notches != 0) {
+    // With Ctrl the wheel zooms (a notch up zooms in), as in every drawing program.
+    if (event->modifiers() & Qt::ControlModifier)
+      emit ZoomStepRequested(notches);
+    else
+      designer_->WheelScroll(-notches);
+  }
   event->accept();
 }
 
@@ -187,7 +201,36 @@ void TdzDesignerView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
+bool TdzDesignerView::IsEditingKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  switch (event.key()) {
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Y: return mods == Qt::ControlModifier;
+    case Qt::Key_Z: return mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    default: return false;
+  }
+}
+
+bool TdzDesignerView::event(QEvent* event) {
+  // The override request reaches the view from its own focus or from the
+  // in-place editor (when the editor does not claim the key itself):
+  // accepting it keeps window shortcuts off, so the key goes to the widget
+  // that has the focus.
+  if (event->type() == QEvent::ShortcutOverride && IsEditingKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(event);
+}
+
 void TdzDesignerView::keyPressEvent(QKeyEvent* event) {
+  // An editing key the in-place editor let pass stays with the text.
+  if (IsEditingKey(*event) && designer_->TextEditing()) {
+    event->accept();
+    return;
+  }
   designer_->KeyDown(event->key(), event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
   event->accept();
 }

@@ -4,6 +4,7 @@
 // surface's key target, shows the cursor and popup menus the model asks
 // for, and hosts the in-place text editor (its only child widget).
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <memory>
@@ -13,6 +14,7 @@
 namespace ornis {
 
 class TQtObjectDialogs;
+class TdzRulerLink;
 
 class TdzDesignerView : public QAbstractScrollArea {
   Q_OBJECT
@@ -27,11 +29,22 @@ class TdzDesignerView : public QAbstractScrollArea {
   QMenu* PopupDesigner() const { return popupDesigner_; }
   QMenu* PopupObject() const { return popupObject_; }
 
+  // The rulers along the top and left edges, with the corner button.
+  TdzRulerLink* Rulers() const { return rulers_; }
+  // Reserves the rulers' room beside the viewport (0 when they are hidden).
+  void SetRulerMargins(int left, int top);
+
   static Qt::CursorShape CursorShape(TCursorKind kind);
+  // Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: the surface's
+  // editing keys, which no window shortcut may take from the surface or from
+  // its in-place text editor.
+  static bool IsEditingKey(const QKeyEvent& event);
 
  signals:
   // Just before a popup menu shows (onObject: the object menu).
   void AboutToShowPopup(bool onObject);
+  // Ctrl and the wheel: zoom steps in (positive) or out (negative).
+  void ZoomStepRequested(int steps);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,6 +55,7 @@ class TdzDesignerView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -59,6 +73,7 @@ class TdzDesignerView : public QAbstractScrollArea {
   Capture capture_ = Capture::None;
   bool syncing_ = false;
   int wheelRemainder_ = 0;
+  TdzRulerLink* rulers_ = nullptr;
 };
 
 }  // namespace ornis

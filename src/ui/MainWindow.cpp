@@ -4,6 +4,10 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +24,8 @@
 #include "core/NumberFormat.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "data/DataCursor.h"
+#include "data/DataModule.h"
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "designer/PreviewPreparation.h"
@@ -29,57 +35,29 @@
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
+#include "ui/MainDataHost.h"
 #include "ui/dialogs/DataTableDock.h"
+#include "ui/maze/MazeCommand.h"
+#include "ui/position/PositionInstall.h"
 #include "ui/sheets/SelectSheet.h"
 #include "ui/PrintProgress.h"
+#include "ui/StatusLine.h"
+#include "ui/commands/CommandTexts.h"
+#include "ui/preview/PreviewDialog.h"
 #include "ui/preview/TdzPreviewView.h"
+#include "ui/print/CurrentPrinter.h"
+#include "ui/print/PrintRange.h"
+#include "ui/print/SetMargin.h"
 
 namespace ornis {
 
+using namespace cmdtext;
+
 namespace {
-const QString kDesignFilter =
-    QStringLiteral("Pavorin Design File(*.dgn)|*.dgn|Pavorin Design Template File(*.dgt)|*.dgt");
-const QString kNewDesignName = QStringLiteral("新设计");
-
-struct ToolEntry {
-  const char* action;
-  int tag;
-  const char* text;
-  TObjectType kind;
-  bool hidden;
-};
-const ToolEntry kTools[] = {
-    {"DZNoSelectCmd", 100, "标签编辑", otNone, false},
-    {"DZLabelCmd", 101, "文字列", otLabel, false},
-    {"DZMemoCmd", 102, "글상자", otMemo, true},
-    {"DZLineCmd", 103, "直线(&R)", otLine, false},
-    {"DZArrowCmd", 104, "箭头(&S)", otArrow, false},
-    {"DZRectCmd", 105, "矩形(&T)", otRect, false},
-    {"DZCircleCmd", 106, "圆(&V)", otEllipse, false},
-    {"DZBarcodeCmd", 107, "条形码(&P)", otBarcode, false},
-    {"DZDataCmd", 108, "字段布局(&M)", otData, false},
-    {"DZWordartCmd", 109, "艺术字(&X)", otWordArt, false},
-    {"DZClipartCmd", 110, "剪贴画(&Y)", otClipArt, false},
-    {"DZImageCmd", 111, "图像(&Z)", otImage, false},
-    {"DZZipBarcodeCmd", 112, "Post barcord(&Q)", otZipBarcode, true},
-    {"DZFxLabelCmd", 113, "UDF 文字列(&O)", otFxLabel, false},
-    {"DZRoundRectCmd", 114, "圆角矩形(&U)", otRoundRect, false},
-    {"DZGradRectCmd", 115, "渐变色(&W)", otGradRect, false},
-};
-
-struct ViewToggle {
-  const char* action;
-  int tag;
-  const char* text;
-};
-const ViewToggle kViewToggles[] = {
-    {"ShowBasicToolbarCmd", 1, "常用工具栏(&B)"}, {"ShowFontToolbarCmd", 2, "字体工具栏(&F)"},
-    {"ShowDrawingToolbarCmd", 3, "绘图工具栏(&D)"}, {"ShowStatuslineCmd", 4, "状态行(&S)"},
-    {"ShowRulerCmd", 5, "标尺(&R)"},               {"ShowDataWindowCmd", 6, "数据窗口(&Y)"},
-};
-
-const int kZoomEntries[] = {400, 350, 300, 250, 200, 150, 120, 100, 80, 70, 60, 50, 40};
+// The print range command (label printing, below): true when it ended with OK.
+bool RunPrintRangeFor(TfmMain& window);
 }  // namespace
+
 
 TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWidget* parent)
     : QMainWindow(parent) {
@@ -94,20 +72,26 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   designer_->ClipArtFolder = folders_.ClipArtFolder;
   designer_->TempFolder = folders_.TempFolder;
   CreateActions();
+  // A data module of its own until the application attaches its module.
+  ownDm_ = std::make_unique<TfmDM>(folders_);
+  AttachDataModule(ownDm_.get());
   CreateMenusAndToolbars();
   CreateSheetCommands();
   ReadSettings();
   ResolveDocumentFolders();
 
-  // The visibility settings: each toggle was set to the inverse of the
-  // stored value; executing it once brings it to the stored value.
-  for (const ViewToggle& t : kViewToggles) Action(QString::fromLatin1(t.action))->trigger();
+  // The toolbar layout of the last run, then the visibility flags.
+  if (store_) {
+    const QString layout = store_->ReadString(QStringLiteral("MainWindowLayout"), QString());
+    if (!layout.isEmpty()) restoreState(QByteArray::fromBase64(layout.toLatin1()));
+  }
+  ApplyStoredViewToggles();
   Action(designer_->RulerUnit() == ruMM ? QStringLiteral("RulerMMCmd") : QStringLiteral("RulerInchCmd"))
       ->setChecked(true);
-  designer_->SetDrawObjectType(otNone);
+  SelectTool(otNone);
   designer_->SetSingleDrawMode(true);
   CurrentFileName.clear();
-  UpdateFileCommands();
+  UpdateCommands();
   Action(QStringLiteral("DZMemoCmd"))->setVisible(false);
   UpdateCaption();
 
@@ -121,21 +105,33 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
     CurrentFileName = commandLineFile;
   }
 
-  connect(designer_, &TdzDesigner::ChangeModified, this, &TfmMain::UpdateFileCommands);
-  connect(designer_, &TdzDesigner::SetRulerPosition, this, [this](Extended x, Extended y) {
-    pane3_->setText(QStringLiteral("X: %1  Y: %2")
-                        .arg(FormatNumber(MMToUnit(x, designer_->RulerUnit()), 2),
-                             FormatNumber(MMToUnit(y, designer_->RulerUnit()), 2)));
+  // Every change that enabling depends on runs the one update.
+  connect(designer_, &TdzDesigner::ChangeModified, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::AfterSelectedChange, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::AfterSelectedChange, this, &TfmMain::FillFormattingControls);
+  connect(designer_, &TdzDesigner::AfterUndoInfoChange, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::AfterRedoInfoChange, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::ChangeClipboard, this, &TfmMain::UpdateCommands);
+  // A design opened, closed or given another sheet.
+  connect(designer_, &TdzDesigner::GeometryChanged, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::SetRulerPosition, this,
+          [this](Extended x, Extended y) { pane3_->setText(PointerStatusLine(x, y)); });
+  connect(view_, &TdzDesignerView::ZoomStepRequested, this, [this](int steps) {
+    for (; steps > 0; --steps) ZoomIn();
+    for (; steps < 0; ++steps) ZoomOut();
   });
-  connect(designer_, &TdzDesigner::AfterDrawObjectTypeChange, this, [this](TObjectType kind) {
-    for (const ToolEntry& t : kTools)
-      if (t.kind == kind) Action(QString::fromLatin1(t.action))->setChecked(true);
-  });
+  // A design file dropped on the window opens.
+  setAcceptDrops(true);
   InstallDesignerPopups(*this);
   InstallDesignFileCommands(*this);
+  InstallMazeCommand(*this);
+  positionWindow_ = InstallPositionWindow(*this);
 }
 
 TfmMain::~TfmMain() {
+  if (activeTable_) activeTable_->disconnect(this);
+  activeTable_.reset();
+  if (dm_) dm_->SetHost(nullptr);
   QSettings recent(RecentFilesFilePath(), QSettings::IniFormat);
   recent_.Save(recent);
 }
@@ -146,157 +142,201 @@ QAction* TfmMain::Action(const QString& name) const {
 }
 
 QAction* TfmMain::AddAction(const QString& name, const QString& text, const std::function<void()>& handler,
-                            const QKeySequence& key) {
+                            const QKeySequence& key, TRule rule) {
   auto* a = new QAction(text, this);
   a->setObjectName(name);
   if (!key.isEmpty()) a->setShortcut(key);
   if (handler) connect(a, &QAction::triggered, this, [handler] { handler(); });
   actions_[name] = a;
+  if (rule != TRule::Always) rules_[name] = rule;
+  addAction(a);  // shortcuts work with the menus hidden too
   return a;
 }
 
 void TfmMain::CreateActions() {
-  AddAction(QStringLiteral("FileNewCmd"), QStringLiteral("新建(&N)..."), [this] { FileNew(); },
-            QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddAction(QStringLiteral("FileOpenCmd"), QStringLiteral("打开(&O)..."), [this] {
-    const QString name = UserPrompts().ChooseOpenFile(QStringLiteral("设计文件打开"), kDesignFilter,
-                                                      folders_.DesignFolder);
-    if (!name.isEmpty()) OpenDesignFile(name);
-  }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  AddAction(QStringLiteral("FileSaveCmd"), QStringLiteral("保存(&S)"), [this] { FileSave(); },
-            QKeySequence(Qt::CTRL | Qt::Key_S));
-  AddAction(QStringLiteral("FileSaveAsCmd"), QStringLiteral("另存为(&A)..."), [this] { FileSaveAs(); });
-  AddAction(QStringLiteral("FileCloseCmd"), QStringLiteral("关闭(&C)"), [this] { FileClose(); });
-  AddAction(QStringLiteral("FilePreviewCmd"), QStringLiteral("打印预览(&V)"), [this] { FilePreview(); });
-  AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
-            QKeySequence(Qt::CTRL | Qt::Key_P));
-  AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
-  // The data table of mail merge: a data file's members in a grid, followed
-  // by the data fields and walked by data print runs.
-  auto* data = dataTable_ = new TDataTableDock(this, designer_);
-  AddAction(QStringLiteral("DataFileOpenCmd"), QStringLiteral("打开(&O)..."), [this, data] {
-    if (!data->ChooseAndOpen(folders_.DataFolder)) return;
-    ActiveDataFile = data->FileName();
-    if (ActiveDataKind.isEmpty()) ActiveDataKind = QStringLiteral("DM_DATA");
+  CreateFileActions();
+  CreateEditActions();
+  CreateViewActions();
+  CreateToolActions();
+  CreateFormatActions();
+  CreateDataActions();
+  CreateHelpActions();
+  // Label printing: the print range, the printer set-up and the printer
+  // margins (src/ui/print).
+  AddAction(QStringLiteral("FilePrintRangeCmd"), QStringLiteral("设置打印范围(&R)..."),
+            [this] { RunPrintRangeFor(*this); }, QKeySequence(), TRule::DesignOpen);
+  AddAction(QStringLiteral("PrinterSetupCmd"), QStringLiteral("打印机设置(&T)..."),
+            [this] { RunPrinterSetup(CurrentPrinter(), this); });
+  AddAction(QStringLiteral("PrinterMarginCmd"), QStringLiteral("调整打印机页边距(&U)..."), [this] {
+    if (!store_) return;
+    TfmSetMargin dialog(settings_, *store_, *designer_, CurrentPrinter(), this);
+    dialog.exec();
   });
-  AddAction(QStringLiteral("DataCloseCmd"), QStringLiteral("资料关闭(&C)"), [this, data] {
-    data->CloseDataFile();
-    if (designer_->DesignOpen()) designer_->SetModified(true);
-  });
-  AddAction(QStringLiteral("DataFirstCmd"), QStringLiteral("首记录(&F)"), [data] { data->First(); });
-  AddAction(QStringLiteral("DataPrevCmd"), QStringLiteral("上一记录(&P)"), [data] { data->Prior(); });
-  AddAction(QStringLiteral("DataNextCmd"), QStringLiteral("下一记录(&N)"), [data] { data->Next(); });
-  AddAction(QStringLiteral("DataLastCmd"), QStringLiteral("末记录(&L)"), [data] { data->Last(); });
-  AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
-            QKeySequence(Qt::ALT | Qt::Key_X));
+}
 
-  for (const ViewToggle& t : kViewToggles) {
-    QAction* a = AddAction(QString::fromLatin1(t.action), QString::fromUtf8(t.text), nullptr);
-    a->setCheckable(true);
-    a->setData(t.tag);
-    connect(a, &QAction::triggered, this, [this, tag = t.tag] { ApplyViewToggle(tag); });
-  }
-  auto* units = new QActionGroup(this);
-  QAction* mm = AddAction(QStringLiteral("RulerMMCmd"), QStringLiteral("밀리미터(&MM)"),
-                          [this] { designer_->SetRulerUnit(ruMM); });
-  QAction* inch = AddAction(QStringLiteral("RulerInchCmd"), QStringLiteral("인치(&Inch)"),
-                            [this] { designer_->SetRulerUnit(ruInch); });
-  for (QAction* a : {mm, inch}) {
-    a->setCheckable(true);
-    units->addAction(a);
-  }
-  AddAction(QStringLiteral("ZoomRealCmd"), QStringLiteral("实际大小(100%)"), [this] { SetZoomEntry(100); });
-  AddAction(QStringLiteral("ZoomPlusCmd"), QStringLiteral("放大(+30%)"), [this] { ZoomIn(); });
-  AddAction(QStringLiteral("ZoomMinusCmd"), QStringLiteral("缩小(-30%)"), [this] { ZoomOut(); });
+QMenu* TfmMain::AddMenu(TMenuId id, const QString& caption, std::initializer_list<const char*> names) {
+  QMenu* menu = menuBar()->addMenu(caption);
+  menus_[id] = menu;
+  AddToMenu(menu, names);
+  return menu;
+}
 
-  tools_ = new QActionGroup(this);
-  for (const ToolEntry& t : kTools) {
-    QAction* a = AddAction(QString::fromLatin1(t.action), QString::fromUtf8(t.text),
-                           [this, kind = t.kind] { designer_->SetDrawObjectType(kind); });
-    a->setCheckable(true);
-    a->setData(t.tag);
-    a->setVisible(!t.hidden);
-    tools_->addAction(a);
+void TfmMain::AddToMenu(QMenu* menu, std::initializer_list<const char*> names) {
+  for (const char* n : names) {
+    if (!*n)
+      menu->addSeparator();
+    else if (QAction* a = Action(QString::fromLatin1(n)))
+      menu->addAction(a);
   }
-  Action(QStringLiteral("DZNoSelectCmd"))->setChecked(true);
-  QAction* continuous = AddAction(QStringLiteral("ContinuousDrawCmd"), QStringLiteral("连续绘画"), nullptr);
-  continuous->setCheckable(true);
-  connect(continuous, &QAction::toggled, this, [this](bool on) { designer_->SetSingleDrawMode(!on); });
+}
+
+QMenu* TfmMain::Menu(TMenuId id) const {
+  auto it = menus_.find(id);
+  return it == menus_.end() ? nullptr : it->second;
 }
 
 void TfmMain::CreateMenusAndToolbars() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-  for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileCloseCmd", "FileSaveCmd", "FileSaveAsCmd"})
-    file->addAction(Action(QString::fromLatin1(n)));
-  file->addSeparator();
-  file->addAction(Action(QStringLiteral("FilePreviewCmd")));
-  file->addAction(Action(QStringLiteral("FilePrintCmd")));
-  file->addSeparator();
-  file->addAction(Action(QStringLiteral("ConfigCmd")));
-  file->addSeparator();
-  file->addAction(Action(QStringLiteral("FileExitCmd")));
+  QMenu* file = AddMenu(TMenuId::File, QStringLiteral("文件(&F)"), {"FileNewCmd", "FileOpenCmd"});
+  // (the recent designs go here, before close)
+  AddToMenu(file, {"FileCloseCmd", "FileSaveCmd", "FileSaveAsCmd", "", "EditFileToClip", "EditClipToFile", "",
+                   "LandscapeCmd", "ChangeSheetCmd", "FileNewWorkCmd", "", "FilePrintRangeCmd", "FilePreviewCmd",
+                   "FilePrintCmd", "PrinterSetupCmd", "PrinterMarginCmd", "", "ConfigCmd", "ClipArtDirCmd", "",
+                   "FileExitCmd"});
+  // Opening the menu shows the design's orientation.
+  connect(file, &QMenu::aboutToShow, this,
+          [this] { Action(QStringLiteral("LandscapeCmd"))->setChecked(designer_->Landscape()); });
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
-  for (const ViewToggle& t : kViewToggles) view->addAction(Action(QString::fromLatin1(t.action)));
+  AddMenu(TMenuId::Edit, QStringLiteral("编辑(&E)"),
+          {"EditUndoCmd", "EditRedoCmd", "", "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditDeleteCmd", "",
+           "EditSelectAllCmd", "", "EditPropertyCmd"});
+
+  QMenu* view = AddMenu(TMenuId::View, QStringLiteral("视图(&V)"),
+                        {"ShowBasicToolbarCmd", "ShowFontToolbarCmd", "ShowDrawingToolbarCmd", "ShowStatuslineCmd",
+                         "ShowRulerCmd", "ShowDataWindowCmd"});
   QMenu* unit = view->addMenu(QStringLiteral("标尺单位(&U)"));
   unit->menuAction()->setVisible(false);
-  unit->addAction(Action(QStringLiteral("RulerMMCmd")));
-  unit->addAction(Action(QStringLiteral("RulerInchCmd")));
-  view->addSeparator();
-  view->addAction(Action(QStringLiteral("ZoomMinusCmd")));
-  view->addAction(Action(QStringLiteral("ZoomPlusCmd")));
-  view->addAction(Action(QStringLiteral("ZoomRealCmd")));
+  AddToMenu(unit, {"RulerMMCmd", "RulerInchCmd"});
+  AddToMenu(view, {"ShowPositionWindowCmd", "", "ZoomMinusCmd", "ZoomPlusCmd", "ZoomRealCmd"});
   QMenu* zoom = view->addMenu(QStringLiteral("%"));
-  for (int z : kZoomEntries)
-    zoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { SetZoomEntry(z); });
+  zoom->addActions(zoomEntries_->actions());
 
-  QMenu* insert = menuBar()->addMenu(QStringLiteral("插入(&I)"));
-  for (const ToolEntry& t : kTools)
-    if (t.tag >= 103) insert->addAction(Action(QString::fromLatin1(t.action)));
+  AddMenu(TMenuId::Insert, QStringLiteral("插入(&I)"), {"DZDataCmd", "DZWordartCmd", "DZClipartCmd", "DZImageCmd"});
 
-  QMenu* database = menuBar()->addMenu(QStringLiteral("数据库(&D)"));
-  for (const char* n : {"DataFileOpenCmd", "DataCloseCmd", "", "DataFirstCmd", "DataPrevCmd", "DataNextCmd",
-                        "DataLastCmd"}) {
-    if (*n) database->addAction(Action(QString::fromLatin1(n)));
-    else database->addSeparator();
-  }
-  if (auto* data = findChild<TDataTableDock*>()) {
-    connect(Action(QStringLiteral("ShowDataWindowCmd")), &QAction::toggled, data, &TDataTableDock::SetGridWanted);
-    const auto updateDataCommands = [this, data] {
-      Action(QStringLiteral("DataCloseCmd"))->setEnabled(data->Active());
-      for (const char* n : {"DataFirstCmd", "DataPrevCmd"})
-        Action(QString::fromLatin1(n))->setEnabled(data->CanMoveBack());
-      for (const char* n : {"DataNextCmd", "DataLastCmd"}) Action(QString::fromLatin1(n))->setEnabled(data->CanMoveOn());
-    };
-    connect(data, &TDataTableDock::Changed, this, updateDataCommands);
-    updateDataCommands();
-  }
+  QMenu* format = AddMenu(TMenuId::Format, QStringLiteral("格式(&O)"),
+                          {"FontCmd", "", "BringToFrontCmd", "SendToBackCmd", "", "BindGroupCmd", "ReleaseGroupCmd"});
+  QMenu* align = format->addMenu(QStringLiteral("对象对齐方式(&X)"));
+  align->setObjectName(QStringLiteral("ObjectAlignMenu"));
+  AddToMenu(align, {"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual", "",
+                    "AlignObjVertTop", "AlignObjVertCenter", "AlignObjVertBottom", "AlignObjVertEqual"});
+  QMenu* textAlign = format->addMenu(QStringLiteral("对齐方式(&Y)"));
+  textAlign->setObjectName(QStringLiteral("TextAlignMenu"));
+  AddToMenu(textAlign, {"AlignmentLeftCmd", "AlignmentCenterCmd", "AlignmentRightCmd"});
+  AddToMenu(format, {"", "LockCmd"});
+
+  QMenu* database = AddMenu(TMenuId::Database, QStringLiteral("数据库(&D)"), {"DataCurrentCmd", ""});
+  AddToMenu(database, {"AddressNewCmd", "AddressOpenCmd"});
+  auto* recentAddress = database->addMenu(QStringLiteral("最近打开文件(&U)"));
+  recentAddress->setObjectName(QStringLiteral("RecentAddressMenu"));
+  // Address books are data files of the program: their own items stay hidden.
+  for (const char* n : {"AddressNewCmd", "AddressOpenCmd"}) Action(QString::fromLatin1(n))->setVisible(false);
+  recentAddress->menuAction()->setVisible(false);
+  database->addSeparator();
+  AddToMenu(database, {"DataFileNewCmd", "DataFileOpenCmd"});
+  auto* recentData = database->addMenu(QStringLiteral("最近打开文件(&V)"));
+  recentData->setObjectName(QStringLiteral("RecentDataMenu"));
+  connect(recentAddress, &QMenu::aboutToShow, this, [this, recentAddress] { FillRecentDataMenu(recentAddress, true); });
+  connect(recentData, &QMenu::aboutToShow, this, [this, recentData] { FillRecentDataMenu(recentData, false); });
+  AddToMenu(database, {"", "DataCloseCmd", "", "DataSaveAsCmd", "DataExportCmd", "", "DataFirstCmd", "DataPrevCmd",
+                       "DataNextCmd", "DataLastCmd", "DataRandomCmd", "", "DataModifyCmd", "DataCompactCmd"});
+
+  QMenu* image = AddMenu(TMenuId::Image, QStringLiteral("图像(&M)"), {"ImageEditCmd", "ImageSaveCmd"});
+  AddImageOperations(image);
+  AddMenu(TMenuId::Help, QStringLiteral("帮助(&H)"), {"HelpContentsCmd", "HelpIndexCmd", "", "HomePageCmd", "MazeCmd",
+                                                       "", "AboutCmd"});
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
   basicToolbar_->setObjectName(QStringLiteral("BasicToolbar"));
-  for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileSaveCmd"})
-    basicToolbar_->addAction(Action(QString::fromLatin1(n)));
-  basicToolbar_->addSeparator();
-  for (const char* n : {"ZoomMinusCmd", "ZoomRealCmd", "ZoomPlusCmd"})
-    basicToolbar_->addAction(Action(QString::fromLatin1(n)));
+  for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "", "FilePrintCmd", "FilePreviewCmd", "",
+                        "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditUndoCmd", "EditRedoCmd", "", "ZoomMinusCmd",
+                        "ZoomRealCmd", "ZoomPlusCmd", "", "DataCurrentCmd"}) {
+    if (!*n)
+      basicToolbar_->addSeparator();
+    else if (QAction* a = Action(QString::fromLatin1(n)))
+      basicToolbar_->addAction(a);
+  }
   addToolBarBreak();
   fontToolbar_ = addToolBar(QStringLiteral("FontToolbar"));
   fontToolbar_->setObjectName(QStringLiteral("FontToolbar"));
+  CreateFontToolbar();
   drawingToolbar_ = new QToolBar(QStringLiteral("DrawingToolbar"), this);
   drawingToolbar_->setObjectName(QStringLiteral("DrawingToolbar"));
+  drawingToolbar_->setIconSize(QSize(25, 25));
   addToolBar(Qt::LeftToolBarArea, drawingToolbar_);
-  for (const ToolEntry& t : kTools) drawingToolbar_->addAction(Action(QString::fromLatin1(t.action)));
+  for (const QString& n : ToolActionNames()) drawingToolbar_->addAction(Action(n));
   drawingToolbar_->addSeparator();
   drawingToolbar_->addAction(Action(QStringLiteral("ContinuousDrawCmd")));
 
   pane1_ = new QLabel;
-  pane2_ = new QLabel;
+  pane2_ = new QLabel(RecordStatusLine(0, 0));
   pane3_ = new QLabel;
+  pane1_->setObjectName(QStringLiteral("StatusPane1"));
+  pane2_->setObjectName(QStringLiteral("StatusPane2"));
+  pane3_->setObjectName(QStringLiteral("StatusPane3"));
   pane2_->setFixedWidth(120);
   pane3_->setFixedWidth(130);
   statusBar()->addWidget(pane1_, 1);
   statusBar()->addPermanentWidget(pane2_);
   statusBar()->addPermanentWidget(pane3_);
+}
+
+TCommandState TfmMain::CaptureState() const {
+  TCommandState s;
+  s.designOpen = designer_->DesignOpen();
+  s.modified = designer_->Modified();
+  if (DataCursor* table = ActiveMemberTable()) {
+    s.tableOpen = true;
+    s.canMoveBack = table->RecNo() > 1;
+    s.canMoveOn = table->RecNo() < table->RecordCount();
+    s.firstFieldFilled = table->FieldCount() > 0 && !table->IsEmpty();
+  }
+  s.textEditing = designer_->TextEditing();
+  s.clipboardFull = designer_->CanPaste();
+  s.selCount = designer_->SelectionCount();
+  if (s.selCount > 0) {
+    const TSelItem& first = designer_->Selection().front();
+    s.firstIsGroup = first.IsGroup();
+    const std::vector<TDZGraphic*> objects = designer_->ExpandSelection();
+    if (!objects.empty()) {
+      s.firstKind = objects.front()->ObjectType();
+      s.firstHasFont = HasTextFont(s.firstKind);
+      s.firstHasAlignment = HasTextAlignment(s.firstKind);
+    }
+  }
+  s.undoCount = designer_->UndoCount();
+  s.redoCount = designer_->RedoCount();
+  s.zoom = designer_->Zoom();
+  return s;
+}
+
+void TfmMain::UpdateCommands() {
+  if (!pane1_) return;  // still being built
+  const TCommandState state = CaptureState();
+  for (const auto& [name, rule] : rules_)
+    if (QAction* a = Action(name)) a->setEnabled(Allows(rule, state));
+  // No design: the selection tool.
+  if (!state.designOpen && designer_->DrawObjectType() != otNone) SelectTool(otNone);
+  UpdateSheetPane();
+}
+
+void TfmMain::UpdateSheetPane() {
+  if (!designer_->DesignOpen()) {
+    pane1_->clear();
+    return;
+  }
+  const TdzSheetInfo& info = designer_->SheetInfo();
+  QString unit = QStringLiteral("mm");
+  if (fmSelectSheet_ && fmSelectSheet_->Catalog().Active()) unit = fmSelectSheet_->Catalog().DisplayUnit(info.SheetCode);
+  pane1_->setText(SheetStatusLine(info, unit));
 }
 
 void TfmMain::ReadSettings() {
@@ -316,7 +356,7 @@ void TfmMain::ReadSettings() {
   designer_->PrinterTopMargin = settings_.ActiveTopMargin();
   designer_->LabelOutlineWidth = settings_.labelOutlineWidth;
   designer_->LabelOutlineColor = settings_.labelOutlineColor;
-  designer_->MaxUndoLevel = settings_.maxUndoLevel;
+  designer_->SetMaxUndoLevel(settings_.maxUndoLevel);
   bool ok = false;
   const CodePage page = CodePage::FromName(settings_.codePage, &ok);
   SetDefaultCodePage(page.Id());
@@ -329,56 +369,6 @@ void TfmMain::ResolveDocumentFolders() {
       ResolveAndCreateDocumentFolder(settings_.defaultDataPath, kDefaultDataPath, folders_.PersonalFolder);
   folders_.DesignFolder =
       ResolveAndCreateDocumentFolder(settings_.defaultDesignPath, kDefaultDesignPath, folders_.PersonalFolder);
-}
-
-void TfmMain::ApplyViewToggle(int tag) {
-  // Checkable actions toggle themselves; read the new state.
-  switch (tag) {
-    case 1: basicToolbar_->setVisible(Action(QStringLiteral("ShowBasicToolbarCmd"))->isChecked()); break;
-    case 2: fontToolbar_->setVisible(Action(QStringLiteral("ShowFontToolbarCmd"))->isChecked()); break;
-    case 3: drawingToolbar_->setVisible(Action(QStringLiteral("ShowDrawingToolbarCmd"))->isChecked()); break;
-    case 4: statusBar()->setVisible(Action(QStringLiteral("ShowStatuslineCmd"))->isChecked()); break;
-    case 5: designer_->SetShowRuler(Action(QStringLiteral("ShowRulerCmd"))->isChecked()); break;
-    default: break;  // the data grid shows only while a data table is open
-  }
-}
-
-bool TfmMain::IsUnsaved() const { return QFileInfo(CurrentFileName).completeBaseName() == kNewDesignName; }
-
-void TfmMain::UpdateCaption() {
-  QString caption = QStringLiteral("Pavorin Ornis Flex 6");
-  if (designer_->DesignOpen() && !CurrentFileName.isEmpty())
-    caption += QStringLiteral(" [") + QFileInfo(CurrentFileName).fileName() + QStringLiteral("]");
-  setWindowTitle(caption);
-}
-
-void TfmMain::UpdateFileCommands() {
-  const bool open = designer_->DesignOpen();
-  for (const char* n : {"FileSaveCmd", "FileSaveAsCmd", "FileCloseCmd", "ChangeSheetCmd"})
-    Action(QString::fromLatin1(n))->setEnabled(open);
-  const TDZSheet& s = designer_->Sheet();
-  pane2_->setText(open ? QStringLiteral("%1 x %2 mm").arg(FormatNumber(s.WidthMM(), 2), FormatNumber(s.HeightMM(), 2))
-                       : QString());
-}
-
-void TfmMain::FileNew() {
-  if (!fmSelectSheet_->Execute()) return;
-  if (designer_->DesignOpen() && designer_->Modified()) {
-    const YesNoCancel answer = UserPrompts().AskYesNoCancel(QStringLiteral("是否保存此设计?"));
-    if (answer == YesNoCancel::Cancel) return;
-    if (answer == YesNoCancel::Yes && !FileSave()) return;
-  }
-  designer_->CloseDesign();
-  fmSelectSheet_->ApplyToDesigner(*designer_);
-  designer_->SetModified(false);
-  // A new design exists only when a product was chosen.
-  if (designer_->DesignOpen())
-    CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
-  else
-    CurrentFileName.clear();
-  UpdateCaption();
-  UpdateFileCommands();
-  designer_->SetDrawObjectType(otNone);
 }
 
 // --- Sheet products ---------------------------------------------------------
@@ -401,112 +391,6 @@ void TfmMain::CreateSheetCommands() {
 void TfmMain::AttachCatalogue(DataConnection* connPavorin) {
   delete fmSelectSheet_;
   fmSelectSheet_ = new TfmSelectSheet(connPavorin, folders_.ImageFolder, designer_, this);
-}
-
-void TfmMain::ChangeSheet() {
-  if (!designer_->DesignOpen() || !fmSelectSheet_->Execute()) return;
-  // The objects stay; the label takes the chosen product.
-  fmSelectSheet_->ApplyToDesigner(*designer_);
-  designer_->SetModified(true);
-  UpdateCaption();
-  UpdateFileCommands();
-}
-
-void TfmMain::LoadDefaultSheet() {
-  if (designer_->DesignOpen() || !settings_.HasDefaultSheet()) return;
-  fmSelectSheet_->SelectProduct(*designer_, settings_.defaultSheetComp, settings_.defaultSheetType,
-                                settings_.defaultSheetCode);
-  if (!designer_->DesignOpen()) return;
-  designer_->SetModified(false);
-  CurrentFileName = folders_.DesignFolder + kNewDesignName + QStringLiteral(".dgn");
-  UpdateCaption();
-  UpdateFileCommands();
-}
-
-void TfmMain::SyncSheetSelector() {
-  const TDZSheet& sheet = designer_->Sheet();
-  fmSelectSheet_->cbLandScape()->setChecked(designer_->Landscape());
-  fmSelectSheet_->LocateProduct(sheet.CompanyName, sheet.TypeName, sheet.LabelName);
-}
-
-bool TfmMain::OpenDesignFile(const QString& fileName) {
-  if (!LoadDesign) {
-    UserPrompts().ShowError(QStringLiteral("无法打开设计文件: ") + fileName);
-    return false;
-  }
-  if (!LoadDesign(*designer_, fileName)) return false;
-  CurrentFileName = fileName;
-  SyncSheetSelector();
-  recent_.AddDesignOrTemplate(fileName);
-  designer_->SetDrawObjectType(otNone);
-  UpdateCaption();
-  UpdateFileCommands();
-  return true;
-}
-
-DesignDataLink TfmMain::DataLinkForSave() const {
-  DesignDataLink link;
-  link.DataKind = ActiveDataKind;
-  link.DataFilter = DataFilterMode;
-  link.DataIndexFields = DataIndexFields;
-  if (dataTable_ && dataTable_->Active()) {
-    link.DataFileName = dataTable_->FileName();
-    DataCursor* cursor = dataTable_->Cursor();
-    for (int i = 0; i < cursor->FieldCount(); ++i) {
-      const DataField field(cursor, i);
-      if (field.Name().compare(QStringLiteral("Group_No"), Qt::CaseInsensitive) == 0)
-        link.DataGroupNo = field.Value().toInt();
-    }
-  }
-  return link;
-}
-
-void TfmMain::TakeOverDataLink(const DesignDataLink& link) {
-  if (link.DataFileName.isEmpty()) return;
-  if (!QFileInfo::exists(link.DataFileName)) {
-    UserPrompts().ShowWarning(link.DataFileName + QStringLiteral("无法打开文件."));
-    return;
-  }
-  ActiveDataKind = link.DataKind;
-  ActiveDataFile = link.DataFileName;
-  DataFilterMode = link.DataFilter;
-  DataIndexFields = link.DataIndexFields;
-  if (dataTable_) dataTable_->OpenDataFile(link.DataFileName);
-}
-
-bool TfmMain::FileSave() {
-  if (!designer_->DesignOpen()) return false;
-  if (CurrentFileName.isEmpty() || IsUnsaved()) return FileSaveAs();
-  if (!SaveDesign) {
-    UserPrompts().ShowError(QStringLiteral("无法保存设计文件: ") + CurrentFileName);
-    return false;
-  }
-  if (!SaveDesign(*designer_, CurrentFileName)) return false;
-  designer_->SetModified(false);
-  recent_.AddDesignOrTemplate(CurrentFileName);
-  UpdateCaption();
-  return true;
-}
-
-bool TfmMain::FileSaveAs() {
-  if (!designer_->DesignOpen()) return false;
-  const QString name = UserPrompts().ChooseSaveFile(QStringLiteral("设计文件保存"), kDesignFilter,
-                                                    folders_.DesignFolder, QStringLiteral("dgn"));
-  if (name.isEmpty()) return false;
-  const QString previous = CurrentFileName;
-  CurrentFileName = name;
-  if (QFileInfo(name).completeBaseName() == kNewDesignName || !FileSave()) {
-    CurrentFileName = previous;
-    return false;
-  }
-  return true;
-}
-
-void TfmMain::FileClose() {
-  designer_->CloseDesign();
-  CurrentFileName.clear();
-  UpdateCaption();
-  UpdateFileCommands();
 }
 
 void TfmMain::ShowOptions() {
@@ -535,36 +419,38 @@ void TfmMain::ApplyOptions(const AppSettings& values) {
   settings_.defaultDesignPath = values.defaultDesignPath;
   designer_->LabelOutlineWidth = settings_.labelOutlineWidth;
   designer_->LabelOutlineColor = settings_.labelOutlineColor;
-  designer_->MaxUndoLevel = settings_.maxUndoLevel;
+  designer_->SetMaxUndoLevel(settings_.maxUndoLevel);
   ResolveDocumentFolders();
   settings_.WriteOptions(*store_);
-}
-
-void TfmMain::UpdateZoomCommands() {
-  Action(QStringLiteral("ZoomPlusCmd"))->setEnabled(designer_->Zoom() < 400);
-  Action(QStringLiteral("ZoomMinusCmd"))->setEnabled(designer_->Zoom() > 40);
-}
-
-void TfmMain::ZoomIn() {
-  const int z = designer_->Zoom();
-  designer_->SetZoom(z < 370 ? z + 30 : 400);
-  UpdateZoomCommands();
-}
-
-void TfmMain::ZoomOut() {
-  const int z = designer_->Zoom();
-  designer_->SetZoom(z > 70 ? z - 30 : 40);
-  UpdateZoomCommands();
-}
-
-void TfmMain::SetZoomEntry(int percent) {
-  designer_->SetZoom(percent);
-  UpdateZoomCommands();
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   pane1_->setMinimumWidth(std::max(0, statusBar()->width() - 120 - 130));
+}
+
+namespace {
+// The design files among dropped URLs.
+QString DroppedDesign(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    const QString path = url.toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!path.isEmpty() && (suffix == QLatin1String("dgn") || suffix == QLatin1String("dgt"))) return path;
+  }
+  return {};
+}
+}  // namespace
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDesign(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event) {
+  const QString path = DroppedDesign(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenDesignFile(path);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {
@@ -588,13 +474,9 @@ void TfmMain::FirstShow() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (designer_->Modified() && designer_->DesignOpen()) {
-    const YesNoCancel answer = UserPrompts().AskYesNoCancel(QStringLiteral("是否保存此设计?"));
-    // Yes closes only after a successful save.
-    if (answer == YesNoCancel::Cancel || (answer == YesNoCancel::Yes && !FileSave())) {
-      event->ignore();
-      return;
-    }
+  if (!ConfirmDiscard(kSaveQuestion)) {
+    event->ignore();
+    return;
   }
   if (store_) {
     settings_.showBasicToolbar = Action(QStringLiteral("ShowBasicToolbarCmd"))->isChecked();
@@ -603,7 +485,11 @@ void TfmMain::closeEvent(QCloseEvent* event) {
     settings_.showStatusline = Action(QStringLiteral("ShowStatuslineCmd"))->isChecked();
     settings_.showRuler = Action(QStringLiteral("ShowRulerCmd"))->isChecked();
     settings_.showDataWindow = Action(QStringLiteral("ShowDataWindowCmd"))->isChecked();
-    settings_.WriteWindowState(*store_, false);
+    if (positionWindow_) positionWindow_->StoreSettings(settings_);
+    settings_.WriteWindowState(*store_, positionWindow_ != nullptr);
+    // Where the toolbars are, beside their visibility flags.
+    store_->WriteString(QStringLiteral("MainWindowLayout"), QString::fromLatin1(saveState().toBase64()));
+    store_->Sync();
   }
   event->accept();
 }
@@ -614,31 +500,14 @@ namespace {
 
 const QString kNothingToPrint = QStringLiteral("没有要打印的标签.");
 
-// The preview window: the recorded pages with zoom, paging, the cut-line
-// switch and the print action.
-class PreviewWindow : public QDialog {
- public:
-  using QDialog::QDialog;
-  std::function<void()> OnResize;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QDialog::resizeEvent(event);
-    if (OnResize) OnResize();
-  }
-};
-
-// The printer dialog chooses a printer or a PDF file.
-TPrintTarget AskPrintTarget(TdzPreview& preview, QWidget* owner) {
-  QPrintDialog dialog(&preview.Printer(), owner);
-  if (dialog.exec() != QDialog::Accepted) return {};
-  QPrinter& printer = preview.Printer();
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    TPrintTarget target{TPrintTarget::PdfFile, printer.outputFileName()};
-    printer.setOutputFileName(QString());  // back to the printer for later jobs
-    return target;
-  }
-  return {TPrintTarget::Printer, QString()};
+// The print range dialog over the window's print settings and options.
+bool RunPrintRangeFor(TfmMain& window) {
+  if (!window.Designer()->DesignOpen()) return false;
+  TPrintRangeOptions options{window.PreviewFirstPageOnly, window.PrintCutLines, window.ActiveMemberTable() != nullptr};
+  if (!RunPrintRange(*window.Designer(), options, &window)) return false;
+  window.PreviewFirstPageOnly = options.PreviewFirstPageOnly;
+  window.PrintCutLines = options.PrintCutLines;
+  return true;
 }
 
 }  // namespace
@@ -650,7 +519,23 @@ void TfmMain::PreparePrintPreview(TdzPreview& preview) {
   PreparePreview(*designer_, preview, settings_, PrintCutLines, CurrentFileName);
 }
 
+TfmMain::TCommandsPause::TCommandsPause(TfmMain& window) {
+  for (const auto& [name, action] : window.actions_) {
+    if (!action->isEnabled()) continue;
+    paused_.emplace_back(action);
+    action->setEnabled(false);
+  }
+}
+
+TfmMain::TCommandsPause::~TCommandsPause() {
+  for (const QPointer<QAction>& action : paused_)
+    if (action) action->setEnabled(true);
+}
+
 bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMargins) {
+  // A run walks the design and the data table: no command may change them
+  // before it ends (the progress window pumps events for its stop button).
+  TCommandsPause pause(*this);
   designer_->PrintSettings.ProgressFactory = [this]() -> std::unique_ptr<TPrintProgress> {
     auto window = std::make_unique<TfmPrintProg>(this);
     window->show();
@@ -674,111 +559,20 @@ bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMar
 }
 
 bool TfmMain::PrintLabelPages(TdzPreview& preview) {
-  const TPrintTarget target = ChoosePrintTarget ? ChoosePrintTarget(preview) : AskPrintTarget(preview, this);
-  if (target.kind == TPrintTarget::Cancel) return false;
-  // Every page again, with the printer's margin corrections.
+  // The preview window's print action: every page again, with the printer's
+  // margin corrections; the window then prints them.
   preview.ClippingEnabled = settings_.clippingEnabled;
-  if (!RecordLabels(preview, false, true)) return false;
-  raise();
-  if (target.kind == TPrintTarget::PdfFile) return preview.PrintToPdf(target.pdfPath);
-  return preview.Print();
+  return RecordLabels(preview, false, true);
 }
 
 void TfmMain::ShowPreviewWindow(TdzPreview& preview) {
-  PreviewWindow window(this);
-  window.setWindowTitle(QStringLiteral("打印预览"));
-  window.setMinimumSize(610, 550);
-  preview.MaxZoom = 400;
-  preview.MinZoom = 20;
-  preview.ZoomIncrement = 20;
-  TdzShadow shadow = preview.Shadow();
-  shadow.Width = 2;
-  preview.SetShadow(shadow);
-  TdzMargins margins = preview.Margins();
-  margins.Visible = false;
-  preview.SetMargins(margins);
-
-  auto* bar = new QToolBar(&window);
-  auto* view = new TdzPreviewView(preview, &window);
-  view->setToolTip(QStringLiteral("打印预览"));
-  auto* status = new QStatusBar(&window);
-  status->setSizeGripEnabled(false);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(view, 1);
-  layout->addWidget(status);
-
-  QAction* fit = bar->addAction(QStringLiteral("实际大小"));
-  fit->setCheckable(true);
-  fit->setChecked(true);
-  QAction* zoomOut = bar->addAction(QStringLiteral("缩小"));
-  QAction* zoomIn = bar->addAction(QStringLiteral("放大"));
-  bar->addSeparator();
-  QAction* first = bar->addAction(QStringLiteral("第一页"));
-  QAction* prior = bar->addAction(QStringLiteral("前一页"));
-  QAction* next = bar->addAction(QStringLiteral("下一页"));
-  QAction* last = bar->addAction(QStringLiteral("最后一页"));
-  bar->addSeparator();
-  QAction* cutLines = bar->addAction(QStringLiteral("切割线"));
-  cutLines->setToolTip(QStringLiteral("切割线印刷"));
-  cutLines->setCheckable(true);
-  cutLines->setChecked(PrintCutLines);
-  QAction* print = bar->addAction(QStringLiteral("打印"));
-  QAction* close = bar->addAction(QStringLiteral("关闭"));
-
-  const QString sheetText = SheetStatusText(*designer_);
-  const auto showPage = [&, first, prior, next, last, status](int page) {
-    QString text = QStringLiteral("页: %1 of %2").arg(page).arg(preview.PageCount());
-    if (!sheetText.isEmpty()) text += QStringLiteral(" [") + sheetText + QLatin1Char(']');
-    status->showMessage(text);
-    const int count = preview.PageCount();
-    first->setEnabled(count > 1 && page != 1);
-    prior->setEnabled(count > 1 && page != 1);
-    next->setEnabled(count > 1 && page != count);
-    last->setEnabled(count > 1 && page != count);
-  };
-  QObject::connect(&preview, &TdzPreview::OnPageChange, &window, showPage);
-  QObject::connect(&preview, &TdzPreview::OnNewPage, &window, [&] { showPage(preview.PageNumber()); });
-  QObject::connect(fit, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomToFit();
-    fit->setChecked(true);
-  });
-  QObject::connect(zoomOut, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomOut();
-    fit->setChecked(false);
-  });
-  QObject::connect(zoomIn, &QAction::triggered, &window, [&preview, fit] {
-    preview.ZoomIn();
-    fit->setChecked(false);
-  });
-  QObject::connect(first, &QAction::triggered, &window, [&preview] { preview.FirstPage(); });
-  QObject::connect(prior, &QAction::triggered, &window, [&preview] { preview.PriorPage(); });
-  QObject::connect(next, &QAction::triggered, &window, [&preview] { preview.NextPage(); });
-  QObject::connect(last, &QAction::triggered, &window, [&preview] { preview.LastPage(); });
-  QObject::connect(cutLines, &QAction::toggled, &window, [this, &preview](bool on) {
-    preview.PrintLabelLayout = on;
-    PrintCutLines = on;
-  });
-  QObject::connect(print, &QAction::triggered, &window, [this, &window, &preview] {
-    window.hide();
-    PrintLabelPages(preview);
-    window.accept();
-  });
-  QObject::connect(close, &QAction::triggered, &window, &QDialog::reject);
-  window.OnResize = [&preview, fit] {
-    if (fit->isChecked())
-      preview.ZoomToFit();
-    else
-      preview.UpdatePageView();
-  };
-  QTimer::singleShot(0, &window, [&] {
-    preview.ZoomToFit();
-    view->setFocus();
-    showPage(preview.PageNumber());
-  });
-  window.setWindowState(Qt::WindowMaximized);
+  TfmPreview window(preview, CurrentPrinter(), this);
+  window.SheetStatusText = SheetStatusText(*designer_);
+  window.SetPrintCutLines(PrintCutLines);
+  window.SetImagePrintMode(settings_.imagePrintMode);
+  window.OnPrintCutLinesChange = [this](bool on) { PrintCutLines = on; };
+  window.ChoosePrintTarget = ChoosePrintTarget;
+  window.RecordForPrinter = [this](TdzPreview& p) { return PrintLabelPages(p); };
   window.exec();
 }
 
@@ -791,10 +585,8 @@ void TfmMain::FilePreview() {
 }
 
 void TfmMain::FilePrint() {
-  if (!designer_->DesignOpen()) return;
-  TdzPreview preview;
-  PreparePrintPreview(preview);
-  PrintLabelPages(preview);
+  // The print range first; the preview (with its print action) on OK.
+  if (RunPrintRangeFor(*this)) FilePreview();
 }
 
 }  // namespace ornis

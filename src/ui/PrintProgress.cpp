@@ -12,7 +12,8 @@ namespace ornis {
 TfmPrintProg::TfmPrintProg(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("预览..."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-  setModal(false);
+  // The run owns the program while it goes on: only the stop button works.
+  setWindowModality(Qt::ApplicationModal);
   text_ = new QLabel(QStringLiteral("页码:0, 标签:0/0 作业中"), this);
   text_->setAlignment(Qt::AlignCenter);
   stop_ = new QPushButton(QStringLiteral("停止"), this);

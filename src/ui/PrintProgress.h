@@ -1,7 +1,7 @@
 #pragma once
 // The progress window of a label print run: "页码: p,  标签: k/n 作业中..."
-// and a stop button. It stays on top, cannot be closed by the user, and
-// lives for one run.
+// and a stop button. It is application-modal and stays on top, cannot be
+// closed by the user, and lives for one run.
 #include <QDialog>
 
 #include "designer/PrintRunProgress.h"

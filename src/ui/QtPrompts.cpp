@@ -50,6 +50,8 @@ QString QtPrompts::ChooseSaveFile(const QString& title, const QString& filter, c
   QFileDialog dialog(Owner(), title, folder, ToQtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(defaultExt);
+  // The program asks its own replace question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }

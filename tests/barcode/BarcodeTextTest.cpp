@@ -158,8 +158,17 @@ TEST(BarcodeTypesTest, NamesOrderAndLookup) {
   EXPECT_EQ(t, bc25Matrix);
   EXPECT_TRUE(BarcodeTypeFromName(QStringLiteral("bcUPCE1"), &t));
   EXPECT_EQ(t, bcUPCE1);
-  EXPECT_FALSE(BarcodeTypeFromName(QStringLiteral("32"), &t));
-  EXPECT_FALSE(BarcodeTypeFromName(QStringLiteral("QR"), &t));
+  EXPECT_FALSE(BarcodeTypeFromName(QStringLiteral("39"), &t));
+  EXPECT_FALSE(BarcodeTypeFromName(QStringLiteral("MaxiCode"), &t));
+  // The matrix kinds by their batch names.
+  const std::pair<const char*, TTypBarCode> kinds[] = {{"qr", bcQRCode},         {"datamatrix", bcDataMatrix},
+                                                        {"pdf417", bcPDF417},    {"aztec", bcAztec},
+                                                        {"gs1-128", bcGS1_128}, {"microqr", bcMicroQR},
+                                                        {"micropdf417", bcMicroPDF417}};
+  for (const auto& [name, kind] : kinds) {
+    ASSERT_TRUE(BarcodeTypeFromName(QString::fromLatin1(name), &t)) << name;
+    EXPECT_EQ(t, kind) << name;
+  }
   EXPECT_EQ(BarcodeSetOfChars(bcCodabar), "0123456789-$:/.+ABCD");
 }
 

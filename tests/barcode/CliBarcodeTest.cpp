@@ -106,7 +106,7 @@ TEST_F(CliBarcodeTest, UsageErrors) {
       {"--text", "1", "-o", png},                                   // no type
       {"--type", "EAN 13", "-o", png},                              // no text
       {"--type", "EAN 13", "--text", "1"},                          // no output
-      {"--type", "QR Code", "--text", "1", "-o", png},              // unknown type
+      {"--type", "MaxiCode", "--text", "1", "-o", png},              // unknown type
       {"--type", "EAN 13", "--text", "1", "-o", Path("u.gif")},     // unknown format
       {"--type", "EAN 13", "--text", "1", "--width", "0", "-o", png},
       {"--type", "EAN 13", "--text", "1", "--height", "x", "-o", png},

@@ -31,6 +31,32 @@ ZbarResult ReadWithZbar(const QImage& image, const QStringList& config) {
   return ReadWithZbar(QList<QImage>{image}, config).value(0);
 }
 
+ZbarResult ReadWithZbarRaw(const QImage& image) {
+  ZbarResult out;
+  const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+  if (zbarimg.isEmpty()) {
+    out.error = QStringLiteral("zbarimg not found (Debian package zbar-tools)");
+    return out;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("symbol.png"));
+  if (!image.convertToFormat(QImage::Format_RGB32).save(file, "PNG")) {
+    out.error = QStringLiteral("cannot write ") + file;
+    return out;
+  }
+  QProcess p;
+  p.start(zbarimg, {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("--nodbus"), file});
+  if (!p.waitForFinished(60000)) {
+    out.error = QStringLiteral("zbarimg did not finish");
+    return out;
+  }
+  out.ran = true;
+  QByteArray data = p.readAllStandardOutput();
+  if (data.endsWith('\n')) data.chop(1);
+  if (!data.isEmpty()) out.symbols << QString::fromUtf8(data);
+  return out;
+}
+
 QList<ZbarResult> ReadWithZbar(const QList<QImage>& images, const QStringList& config) {
   QList<ZbarResult> out(images.size());
   auto fail = [&out](const QString& error) {

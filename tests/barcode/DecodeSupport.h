@@ -32,6 +32,9 @@ struct ZbarResult {
 
 // Runs zbarimg on a PNG of the picture; config holds -S settings such as "upca.enable".
 ZbarResult ReadWithZbar(const QImage& image, const QStringList& config = {});
+// The data of the one symbol zbarimg finds, as UTF-8 text (its --raw output;
+// the XML output garbles non-ASCII text); empty when it finds none.
+ZbarResult ReadWithZbarRaw(const QImage& image);
 // The same for many pictures in one run of zbarimg; one result per picture.
 QList<ZbarResult> ReadWithZbar(const QList<QImage>& images, const QStringList& config = {});
 

@@ -4,8 +4,10 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "DataTestSupport.h"
+#include "core/Prompts.h"
 #include "data/CursorTableModel.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
@@ -108,6 +110,8 @@ TEST_F(CursorTest, BookmarksSurviveRefreshAndReordering) {
 }
 
 TEST_F(CursorTest, LocatesWholeAndPartialValuesInCursorOrder) {
+  // U+20000 (CJK Extension B) is one character but two UTF-16 units.
+  test::AddMember(conn, g1, {{"Name", "f"}, {"City", QString::fromUtf8("\xF0\xA0\x80\x80\xE5\xB8\x82")}, {"Age", 5}});
   cur.SetIndexFieldNames(QStringLiteral("[Age]"));
   cur.Open();
   struct Case {
@@ -123,6 +127,10 @@ TEST_F(CursorTest, LocatesWholeAndPartialValuesInCursorOrder) {
       {"seo", {true, true}, "a"},          // a (10, "seoul") comes first by age
       {"SEOUL", {false, true}, "a"},
       {"x", {true, false}, nullptr},
+      {"\xF0\xA0\x80\x80", {true, false}, "f"},  // a prefix outside the Basic Multilingual Plane
+      {"\xF0\xA0\x80\x80", {true, true}, "f"},
+      {"\xF0\xA0\x80\x80\xE5\xB8\x82", {true, false}, "f"},
+      {"\xF0\xA0\x80\x80", {}, nullptr},
   };
   for (const Case& c : cases) {
     cur.Last();
@@ -193,6 +201,58 @@ TEST_F(CursorTest, DetailFollowsItsMaster) {
   EXPECT_EQ(cur.RecordCount(), 4);
   groups.Close();
   EXPECT_TRUE(cur.IsEmpty());
+}
+
+// A detail record that cannot be saved stops its master from moving: the
+// error reaches whoever moved the master, and the edit stays as typed.
+TEST_F(CursorTest, DetailEditThatCannotBeSavedKeepsTheMasterWhereItWas) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scoped(&prompts);
+  DataCursor groups(&conn);
+  groups.SetTableName(kGroupTable);
+  groups.SetIndexFieldNames(QStringLiteral("Group_No"));
+  groups.Open();
+  cur.SetIndexFieldNames(QStringLiteral("Name"));
+  cur.SetMasterSource(&groups, QStringLiteral("Group_No"), QStringLiteral("Group_No"));
+  cur.Open();
+  ASSERT_TRUE(cur.Locate(QStringLiteral("Name"), QStringLiteral("b")));
+  cur.Edit();
+  cur.FieldByName("Name").SetValue("bb");
+  cur.FieldByName("Group_No").SetValue(999);  // no such group: the save fails
+
+  const struct {
+    const char* what;
+    std::function<void()> move;
+  } moves[] = {
+      {"Next", [&] { groups.Next(); }},
+      {"Last", [&] { groups.Last(); }},
+      {"SetRecNo", [&] { groups.SetRecNo(2); }},
+      {"Locate", [&] { groups.Locate(QStringLiteral("Group_Name"), QStringLiteral("Two")); }},
+      {"Refresh", [&] { groups.Refresh(); }},
+      {"SetFilter", [&] { groups.SetFilter({FilterTerm::Equal("Group_No", g2)}); }},
+      {"Edit and post", [&] {
+         groups.Edit();
+         groups.FieldByName("Group_Name").SetValue("Uno");
+         groups.Post();
+       }},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    EXPECT_THROW(m.move(), DataError);
+    groups.Cancel();
+    EXPECT_EQ(groups.RecNo(), 1);
+    EXPECT_EQ(groups.FieldByName("Group_Name").AsString(), "One");
+    EXPECT_EQ(cur.GetState(), DataCursor::State::Edit);
+    EXPECT_EQ(cur.FieldByName("Name").AsString(), "bb");
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+
+  // Once the record can be saved, the master moves and the edit is kept.
+  cur.FieldByName("Group_No").SetValue(g1);
+  groups.Next();
+  EXPECT_EQ(groups.RecNo(), 2);
+  EXPECT_EQ(Names(), QStringList({"e"}));
+  EXPECT_EQ(conn.CountRows(kMemberTable, {FilterTerm::Equal("Name", "bb")}), 1);
 }
 
 TEST_F(CursorTest, ClosingTheConnectionClosesItsCursors) {

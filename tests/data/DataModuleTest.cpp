@@ -3,12 +3,15 @@
 // column-definition builders.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <tuple>
 
 #include "DataTestSupport.h"
 #include "data/Catalogue.h"
+#include "data/CatalogueRefresh.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
 #include "data/DataTexts.h"
@@ -73,6 +76,111 @@ TEST(CatalogueTest, HoldsEveryTableTheProgramReads) {
 
   // At least three sample tables besides the address book.
   EXPECT_GE(cat.CountRows(QStringLiteral("TA210")), 3);
+}
+
+QVariant Lookup(DataConnection& c, const QString& table, const QString& column, const QString& where,
+                const QVariant& value) {
+  DataCursor cur(&c);
+  cur.SetTableName(table);
+  cur.Open();
+  if (!cur.Locate(where, value)) return QString("(none)");
+  return cur.FieldByName(column).Value();
+}
+
+// A newer installed catalogue reaches the user's copy: the program's own
+// tables come whole from the installation; the makers, types and products
+// keep what the user did to them and gain what the installation added.
+TEST(CatalogueTest, NewerInstalledCatalogueRefreshesTheUserCopy) {
+  QTemporaryDir dir;
+  const QString v1 = dir.filePath("v1.sqlite"), v2 = dir.filePath("v2.sqlite"), user = dir.filePath("user");
+  for (const QString& v : {v1, v2}) {
+    ASSERT_TRUE(QFile::copy(ORNIS_CATALOGUE, v));
+    QFile(v).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  const int version = CatalogueVersion(v1);
+  ASSERT_GE(version, 1);
+  const QVariant a4Type = [&] {
+    DataConnection c("v1");
+    c.Open(v1, true);
+    return Lookup(c, "TA130", "TYPE_NOXX", "LABL_NAME", "A4 2 x 8");
+  }();
+
+  // Version 2 of the installation: a postal code, a paper size changed, a
+  // new maker with a type, a new product, two products described anew.
+  qint64 shippedMaker = 0, shippedType = 0, shippedProduct = 0;
+  {
+    DataConnection c("v2");
+    c.Open(v2);
+    c.InsertRow("TAZIP", {{"ZIPCODE", "999999"}, {"DONG", "新洞"}});
+    c.UpdateRows("TA100", {Assignment::Set("SHET_WIDT", 211)}, {FilterTerm::Equal("SHET_CODE", "A4")});
+    shippedMaker = c.InsertRow("TA110", {{"COMP_NAME", "New maker"}});
+    shippedType = c.InsertRow("TA120", {{"COMP_NOXX", shippedMaker}, {"TYPE_NAME", "New type"}});
+    shippedProduct = c.InsertRow("TA130", {{"TYPE_NOXX", a4Type}, {"LABL_NAME", "A4 new"}});
+    for (const char* name : {"A4 2 x 8", "A4 1 x 1"})
+      c.UpdateRows("TA130", {Assignment::Set("LABL_DESC", "shipped v2")}, {FilterTerm::Equal("LABL_NAME", name)});
+    c.WriteFileMarks(kCatalogueApplicationId, version + 1);
+  }
+
+  // The user's copy of version 1, with the user's own changes; the new rows
+  // take the keys version 2 gave its own new rows.
+  const QString copy = EnsureUserCatalogue(v1, user);
+  {
+    DataConnection c("user");
+    c.Open(copy);
+    const qint64 maker = c.InsertRow("TA110", {{"COMP_NAME", "My maker"}});
+    const qint64 type = c.InsertRow("TA120", {{"COMP_NOXX", maker}, {"TYPE_NAME", "My type"}});
+    const qint64 product = c.InsertRow("TA130", {{"TYPE_NOXX", type}, {"LABL_NAME", "Mine"}});
+    ASSERT_EQ(std::make_tuple(maker, type, product), std::make_tuple(shippedMaker, shippedType, shippedProduct));
+    c.UpdateRows("TA130", {Assignment::Set("LABL_DESC", "my words")}, {FilterTerm::Equal("LABL_NAME", "A4 1 x 1")});
+    c.DeleteRows("TA130", {FilterTerm::Equal("LABL_NAME", "A4 1 x 2")});
+  }
+  EXPECT_EQ(EnsureUserCatalogue(v1, user), copy);  // the same version changes nothing
+  {
+    DataConnection c("same");
+    c.Open(copy, true);
+    EXPECT_EQ(c.CountRows("TAZIP", {FilterTerm::Equal("ZIPCODE", "999999")}), 0);
+  }
+
+  QString error;
+  EXPECT_EQ(EnsureUserCatalogue(v2, user, &error), copy);
+  EXPECT_EQ(error, QString());
+  EXPECT_EQ(CatalogueVersion(copy), version + 1);
+  DataConnection c("after");
+  c.Open(copy, true);
+  EXPECT_EQ(c.CountRows("TAZIP", {FilterTerm::Equal("ZIPCODE", "999999")}), 1);
+  EXPECT_EQ(Lookup(c, "TA100", "SHET_WIDT", "SHET_CODE", "A4").toDouble(), 211.0);
+  // Shipped rows: new, described anew, changed by the user, deleted by the user.
+  EXPECT_EQ(Lookup(c, "TA130", "LABL_NOXX", "LABL_NAME", "A4 new").toLongLong(), shippedProduct);
+  EXPECT_EQ(Lookup(c, "TA130", "LABL_DESC", "LABL_NAME", "A4 2 x 8").toString(), "shipped v2");
+  EXPECT_EQ(Lookup(c, "TA130", "LABL_DESC", "LABL_NAME", "A4 1 x 1").toString(), "my words");
+  EXPECT_EQ(c.CountRows("TA130", {FilterTerm::Equal("LABL_NAME", "A4 1 x 2")}), 0);
+  EXPECT_EQ(Lookup(c, "TA120", "COMP_NOXX", "TYPE_NAME", "New type").toLongLong(), shippedMaker);
+  // The user's rows, under new keys and still linked to one another.
+  const qint64 myMaker = Lookup(c, "TA110", "COMP_NOXX", "COMP_NAME", "My maker").toLongLong();
+  const qint64 myType = Lookup(c, "TA120", "TYPE_NOXX", "TYPE_NAME", "My type").toLongLong();
+  EXPECT_NE(myMaker, shippedMaker);
+  EXPECT_NE(myType, shippedType);
+  EXPECT_EQ(Lookup(c, "TA120", "COMP_NOXX", "TYPE_NAME", "My type").toLongLong(), myMaker);
+  EXPECT_EQ(Lookup(c, "TA130", "TYPE_NOXX", "LABL_NAME", "Mine").toLongLong(), myType);
+  EXPECT_EQ(c.CountRows("TA130", {FilterTerm::Equal("LABL_NAME", "Mine")}), 1);
+  c.Close();
+
+  // A copy made before the installed catalogue was kept beside it: every
+  // row of the copy counts as the user's, and the new rows still arrive.
+  const QString legacy = dir.filePath("legacy");
+  const QString legacyCopy = EnsureUserCatalogue(v1, legacy);
+  ASSERT_TRUE(QFile::remove(QDir(legacy).filePath(kCatalogueBaseFileName)));
+  {
+    DataConnection l("legacy");
+    l.Open(legacyCopy);
+    l.UpdateRows("TA130", {Assignment::Set("LABL_DESC", "old words")}, {FilterTerm::Equal("LABL_NAME", "A4 1 x 1")});
+  }
+  EnsureUserCatalogue(v2, legacy);
+  DataConnection l("legacy after");
+  l.Open(legacyCopy, true);
+  EXPECT_EQ(Lookup(l, "TA130", "LABL_DESC", "LABL_NAME", "A4 1 x 1").toString(), "old words");
+  EXPECT_EQ(Lookup(l, "TA130", "LABL_NOXX", "LABL_NAME", "A4 new").toLongLong(), shippedProduct);
+  EXPECT_EQ(l.CountRows("TAZIP", {FilterTerm::Equal("ZIPCODE", "999999")}), 1);
 }
 
 TEST(CatalogueTest, MissingCatalogueEndsStartUpWithTheMessage) {

@@ -2,11 +2,13 @@
 // the data files, and names that try to be SQL.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "DataTestSupport.h"
 #include "data/DataError.h"
+#include "data/CsvRecordFile.h"
 #include "data/DataFiles.h"
 #include "data/FieldInfo.h"
 #include "data/JetStatement.h"
@@ -168,6 +170,34 @@ TEST(InjectionTest, HostileNamesLeaveEveryTableIntact) {
   EXPECT_EQ(c.TableNames(), QStringList({"TB_GROUP", "TB_MEMBER"}));
   EXPECT_EQ(c.CountRows(kGroupTable), 1);
   EXPECT_EQ(c.CountRows(kMemberTable), 2);
+}
+
+// Names and paths from files are never read as message patterns: what
+// they hold stays in the message as it is.
+TEST_F(DialectTest, MessagesKeepNamesAndPathsAsTheyAre) {
+  ColumnInfo column;
+  column.name = QStringLiteral("A%1");
+  column.type = StoredType::Text;
+  column.size = 2;
+  try {
+    CoerceValue(column, QStringLiteral("xyz"));
+    ADD_FAILURE() << "a text longer than its column was accepted";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.Message(), "The field 'A%1' holds at most 2 characters.");
+  }
+
+  const QString csv = dir.filePath(QStringLiteral("list%1.csv"));
+  QFile f(csv);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("a,b\n1,2,3\n");
+  f.close();
+  try {
+    CsvRecordFile file;
+    file.Open(csv, CodePage(CodePageId::GBK));
+    ADD_FAILURE() << "a record with more fields than the header was accepted";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.Message(), csv + ", line 2: 3 fields, but the header names 2");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "DataTestSupport.h"
+#include "core/CodePage.h"
 #include "data/DataError.h"
 #include "data/DataSource.h"
 #include "data/FieldInfo.h"
@@ -111,6 +112,62 @@ TEST(MdbTest, Jet4DatesMemosAndTextSizes) {
   EXPECT_EQ(dates[2].date(), QDate(1899, 12, 30).addDays(-728));
   EXPECT_EQ(dates[3].date(), QDate(1899, 12, 30).addDays(-463126));
   EXPECT_LT(dates[3].date().year(), 1900);
+}
+
+// Access 97 (Jet 3) files keep texts, column names included, in the code page
+// of the machine that wrote them; the program reads them in its "CodePage"
+// setting. The file is the Jet 3 sample with one column name of Shippers and
+// one shipper's name rewritten in place, byte for byte, in GBK or CP949.
+TEST(MdbTest, Jet3TextsAreReadInTheProgramsCodePage) {
+  struct Case {
+    CodePageId page;
+    CodePageId other;
+    const char* column;   // 5 bytes in its code page, like "Phone"
+    const char* company;  // 16 bytes, like "Federal Shipping"
+  } const cases[] = {
+      {CodePageId::GBK, CodePageId::CP949, "电话#", "联邦快递运输公司"},
+      {CodePageId::CP949, CodePageId::GBK, "전화#", "연방택배운송회사"},
+  };
+  QTemporaryDir dir;
+  QFile source(test::SharedFixture("mdb/nwind.mdb"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray original = source.readAll();
+  const QByteArray names("\x09ShipperID\x0b" "CompanyName\x05", 23);
+  for (const Case& c : cases) {
+    const CodePage page(c.page);
+    SCOPED_TRACE(page.Name().toStdString());
+    const QString column = QString::fromUtf8(c.column), company = QString::fromUtf8(c.company);
+    const QByteArray columnBytes = page.Encode(column), companyBytes = page.Encode(company);
+    ASSERT_EQ(columnBytes.size(), 5);
+    ASSERT_EQ(companyBytes.size(), 16);
+    QByteArray bytes = original;
+    const qsizetype at = bytes.indexOf(names);
+    ASSERT_GE(at, 0);
+    bytes.replace(at + names.size(), 5, columnBytes);
+    bytes.replace(QByteArray("Federal Shipping"), companyBytes);
+    const QString path = dir.filePath(page.Name() + ".mdb");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    for (const CodePageId setting : {c.page, c.other}) {
+      SetDefaultCodePage(setting);
+      const std::unique_ptr<TableSource> mdb = CreateTableSource(DataSourceFor(path));
+      QStringList columns;
+      for (const ColumnInfo& col : mdb->Columns("Shippers")) columns << col.name;
+      QStringList companies;
+      mdb->ReadRows("Shippers", [&](const QVariantList& row) {
+        companies << row.value(1).toString();
+        return true;
+      });
+      const bool own = setting == c.page;
+      EXPECT_EQ(columns.value(2) == column, own) << columns.join(", ").toStdString();
+      EXPECT_EQ(companies.value(2) == company, own) << companies.join(", ").toStdString();
+      EXPECT_EQ(companies.value(0), "Speedy Express");  // ASCII reads alike in both
+    }
+  }
+  SetDefaultCodePage(CodePageId::GBK);
 }
 
 // An Access file opens read-only, lists its tables for the foreign-layout

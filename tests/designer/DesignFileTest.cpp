@@ -142,19 +142,28 @@ TEST(DesignFile, RefusedAndDamagedFilesChangeNothing) {
   }
 }
 
-TEST(DesignFile, DecliningANewerFileLeavesTheSurfaceEmpty) {
+TEST(DesignFile, DecliningANewerFileLeavesTheOpenDesignAsItWas) {
   TdzDesigner d;
   MakeDesign(d);
+  d.SelectAll();
+  ASSERT_TRUE(d.BindGroup());
+  d.SetModified(true);
+  const QByteArray before = DesignFile::ToBytes(d, {});
+  const int undoSteps = d.UndoCount();
   QStringList asked;
   const LoadResult r = DesignFile::LoadFromBytes(d, Fixture("newer-v151.dgn"), [&](const QString& q) {
     asked << q;
     return false;
   });
   EXPECT_EQ(r.status, LoadStatus::Declined);
-  EXPECT_FALSE(d.DesignOpen());
-  EXPECT_EQ(d.ObjectCount(), 0);
   ASSERT_EQ(asked.size(), 1);
   EXPECT_TRUE(asked[0].endsWith(QStringLiteral("是否继续 ?")));
+  // Declining is a cancel: objects, groups, sheet, Modified and undo stay.
+  EXPECT_TRUE(d.DesignOpen());
+  EXPECT_EQ(d.ObjectCount(), 3);
+  EXPECT_EQ(DesignFile::ToBytes(d, {}), before);
+  EXPECT_TRUE(d.Modified());
+  EXPECT_EQ(d.UndoCount(), undoSteps);
 }
 
 TEST(DesignFile, SaveLoadRoundTripAndAtomicSave) {
@@ -204,6 +213,9 @@ TEST(DesignFile, ObjectsNamingAnUndefinedGroupAreUngroupedAndClipFilesSkipUnknow
   d.Objects()[1]->SetGroupId(7);  // no group record defines it
   const QByteArray all = DesignFile::WriteAllObjects(d);
   TdzDesigner e;
+  EXPECT_FALSE(DesignFile::ReadObjects(e, all, false, kYes));  // no design is open
+  EXPECT_EQ(e.ObjectCount(), 0);
+  e.ApplyProduct(DefaultSheetProduct(), false, QString(), QString());
   ASSERT_TRUE(DesignFile::ReadObjects(e, all, false, kYes));
   EXPECT_EQ(e.Objects()[1]->GroupId(), 0);
   EXPECT_TRUE(e.Groups().empty());

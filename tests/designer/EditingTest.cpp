@@ -12,20 +12,9 @@ using namespace ornis;
 
 namespace {
 
-// A surface that shows which undo steps it was asked to record.
-class RecordingDesigner : public TdzDesigner {
- public:
-  struct Step {
-    TUndoAction action;
-    std::vector<ObjectId> objects;
-  };
-  std::vector<Step> steps;
-
- protected:
-  void RecordUndoStep(TUndoAction action, const std::vector<ObjectId>& objects) override {
-    steps.push_back({action, objects});
-  }
-};
+// The kind and the objects of the i-th recorded undo step.
+TUndoKind StepKind(const TdzDesigner& d, int i) { return KindOf(d.UndoList().Steps().at(i)); }
+std::vector<ObjectId> StepIds(const TdzDesigner& d, int i) { return IdsOf(d.UndoList().Steps().at(i)); }
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -35,7 +24,7 @@ constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr long double Mm(long double px) { return px * 25.4L / 96; }
 
 struct Editing : ::testing::Test {
-  RecordingDesigner d;  // label 98.75 x 34.125 mm: 373 x 129 pixels
+  TdzDesigner d;  // label 98.75 x 34.125 mm: 373 x 129 pixels
 
   void SetUp() override { d.ApplyProduct(DefaultSheetProduct(), false, QString(), QString()); }
 
@@ -133,9 +122,9 @@ TEST_F(Editing, ClickWithTheLabelToolMakesAnAutoSizedLabelAndOpensItsEditor) {
 
   ASSERT_EQ(toolChanged.count(), 1);
   EXPECT_EQ(toolChanged[0][0].value<TObjectType>(), otNone);
-  ASSERT_EQ(d.steps.size(), 1u);
-  EXPECT_EQ(d.steps[0].action, TUndoAction::Insert);
-  EXPECT_EQ(d.steps[0].objects, std::vector<ObjectId>{label->Id()});
+  ASSERT_EQ(d.UndoCount(), 1);
+  EXPECT_EQ(StepKind(d, 0), ukInsertion);
+  EXPECT_EQ(StepIds(d, 0), std::vector<ObjectId>{label->Id()});
 }
 
 TEST_F(Editing, DragWithAToolCreatesOnTheDraggedRectangleInEitherDirection) {
@@ -204,15 +193,15 @@ TEST_F(Editing, HandleResizesAloneAndWithinAGroup) {
   TDZGraphic* o = Make(QRect(38, 38, 76, 38));
   Click({60, 50});
   ASSERT_TRUE(d.IsSelected(o));
-  d.steps.clear();
+  d.ClearUndo();
   QSignalSpy modified(&d, &TdzDesigner::ChangeModified);
   DragHandle({114, 76}, {124, 86});  // handle 8
   EXPECT_EQ(o->GetBoundsRect(), QRect(38, 38, 86, 48));
   EXPECT_NEAR(double(o->WidthMM()), double(Mm(86)), 1e-12);
   EXPECT_EQ(d.Handles()[0].bounds, o->GetBoundsRect());
   EXPECT_EQ(modified.count(), 1);
-  ASSERT_EQ(d.steps.size(), 1u);
-  EXPECT_EQ(d.steps[0].action, TUndoAction::Geometry);
+  ASSERT_EQ(d.UndoCount(), 1);
+  EXPECT_EQ(StepKind(d, 0), ukGeometry);
   DragHandle({38, 38}, {28, 48});  // handle 1
   EXPECT_EQ(o->GetBoundsRect(), QRect(28, 48, 96, 38));
   EXPECT_TRUE(d.FeedbackOutlines().empty());
@@ -253,7 +242,7 @@ TEST_F(Editing, ArrowKeysMoveAndResizeByPixelsThroughMillimetres) {
   TDZGraphic* o = Make(QRect(38, 38, 76, 38));
   d.KeyDown(Qt::Key_Right, kNone);  // nothing selected: nothing happens
   EXPECT_EQ(o->GetBoundsRect().x(), 38);
-  EXPECT_TRUE(d.steps.empty());
+  EXPECT_EQ(d.UndoCount(), 0);
   d.Select(o);
   const struct {
     int key;
@@ -274,7 +263,7 @@ TEST_F(Editing, ArrowKeysMoveAndResizeByPixelsThroughMillimetres) {
   EXPECT_NEAR(double(o->LeftMM()), 8.99583333333333, 1e-12);  // 34 pixels
   EXPECT_NEAR(double(o->TopMM()), 11.1125, 1e-12);            // 42 pixels
   EXPECT_NEAR(double(o->WidthMM()), 19.05, 1e-12);            // 72 pixels
-  EXPECT_EQ(d.steps.size(), 8u);
+  EXPECT_EQ(d.UndoCount(), 8);
   // Pixels and millimetres round-trip at any zoom.
   d.SetZoom(200);
   EXPECT_EQ(o->GetBoundsRect(), QRect(68, 84, 144, 68));
@@ -323,7 +312,7 @@ TEST_F(Editing, ClickShiftClickAndMovingTheSelection) {
   Click({110, 20}, kShift);
   EXPECT_EQ(d.SelectionCount(), 2);
   // Pressing a selected object without Shift keeps the selection and moves it all.
-  d.steps.clear();
+  d.ClearUndo();
   Down({20, 20});
   EXPECT_TRUE(d.Moving());
   EXPECT_EQ(d.DragList(), (std::vector<ObjectId>{a->Id(), b->Id()}));
@@ -333,8 +322,8 @@ TEST_F(Editing, ClickShiftClickAndMovingTheSelection) {
   EXPECT_EQ(a->GetBoundsRect(), QRect(20, 15, 40, 20));
   EXPECT_EQ(b->GetBoundsRect(), QRect(110, 15, 40, 20));
   EXPECT_TRUE(d.FeedbackOutlines().empty());
-  ASSERT_EQ(d.steps.size(), 1u);
-  EXPECT_EQ(d.steps[0].objects.size(), 2u);
+  ASSERT_EQ(d.UndoCount(), 1);
+  EXPECT_EQ(StepIds(d, 0).size(), 2u);
   EXPECT_TRUE(d.Modified());
   // Shift-click removes; Ctrl-press selects without moving; empty surface clears.
   Click({120, 20}, kShift);
@@ -411,11 +400,11 @@ TEST_F(Editing, DeleteDuringAMoveLeavesNoDanglingDragEntry) {
   Down({20, 20});
   Move({30, 30});
   const ObjectId id = a->Id();
-  d.steps.clear();
+  d.ClearUndo();
   d.KeyDown(Qt::Key_Delete, kNone);
-  ASSERT_EQ(d.steps.size(), 1u);
-  EXPECT_EQ(d.steps[0].action, TUndoAction::Delete);
-  EXPECT_EQ(d.steps[0].objects, std::vector<ObjectId>{id});
+  ASSERT_EQ(d.UndoCount(), 1);
+  EXPECT_EQ(StepKind(d, 0), ukDeletion);
+  EXPECT_EQ(StepIds(d, 0), std::vector<ObjectId>{id});
   EXPECT_EQ(d.ObjectById(id), nullptr);
   EXPECT_TRUE(d.DragList().empty());
   Move({40, 40});
@@ -537,4 +526,49 @@ TEST_F(Editing, CtrlAAndTheRulerPosition) {
   ASSERT_EQ(ruler.count(), 1);
   EXPECT_NEAR(double(ruler[0][0].value<Extended>()), 25.4, 1e-12);  // 96 pixels
   EXPECT_NEAR(double(ruler[0][1].value<Extended>()), 25.4, 1e-12);
+}
+
+TEST_F(Editing, EveryMouseUpEndsTheFeedbackItStartedEvenBackAtTheStartPixel) {
+  TDZGraphic* o = Make(QRect(38, 38, 76, 38));
+  const QRect before = o->GetBoundsRect();
+  const struct {
+    const char* what;
+    TObjectType tool;
+    QPoint start;
+  } rows[] = {
+      {"move", otNone, {50, 50}},
+      {"rubber band", otNone, {200, 100}},
+      {"drawing tool", otRect, {250, 20}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    d.SetDrawObjectType(r.tool);
+    d.ClearUndo();
+    const int objects = d.ObjectCount();
+    Down(r.start);
+    Move(r.start + QPoint(30, 20));
+    EXPECT_TRUE(!d.FeedbackOutlines().empty() || d.RubberBand() || d.ToolOutline());
+    Move(r.start);  // back to the exact start pixel
+    Up(r.start);
+    EXPECT_TRUE(d.FeedbackOutlines().empty());
+    EXPECT_FALSE(d.RubberBand().has_value());
+    EXPECT_FALSE(d.ToolOutline().has_value());
+    d.SetZoom(150);  // a repaint at another zoom brings nothing back
+    d.SetZoom(100);
+    EXPECT_TRUE(d.FeedbackOutlines().empty());
+    EXPECT_FALSE(d.Moving());
+    EXPECT_EQ(o->GetBoundsRect(), before);
+    // A move that came back records nothing; the tool still draws its click size.
+    EXPECT_EQ(d.UndoCount(), r.tool == otNone ? 0 : 1);
+    EXPECT_EQ(d.ObjectCount(), objects + (r.tool == otNone ? 0 : 1));
+  }
+}
+
+TEST_F(Editing, CreatingRefusesWhileNoDesignIsOpen) {
+  d.CloseDesign();
+  EXPECT_EQ(d.CreateObjectInRect(otRect, QRect(10, 10, 50, 50)), nullptr);
+  d.SetDrawObjectType(otRect);
+  Click({20, 20});
+  EXPECT_EQ(d.ObjectCount(), 0);
+  EXPECT_EQ(d.UndoCount(), 0);
 }

@@ -121,8 +121,26 @@ TEST(DesignCodec, OlderVersionsSaveInTheCurrentFormAndStayStable) {
   }
 }
 
+// The fixture's version 151 is now this program's own (the matrix barcodes):
+// it reads without a question; the question comes above 151.
 TEST(DesignCodec, NewerVersionsAskAndMayBeDeclined) {
-  const QByteArray bytes = ReadFixture("newer-v151.dgn");
+  const QByteArray v151 = ReadFixture("newer-v151.dgn");
+  const NewerVersionQuestion never = [] {
+    ADD_FAILURE() << "asked about version 151";
+    return false;
+  };
+  const ReadOutcome own = ReadDesignBytes(v151, CodePage(), never, never);
+  EXPECT_EQ(own.design.FileVersion, std::optional<std::uint16_t>(151));
+  EXPECT_EQ(own.design.Stream.Objects.size(), 1u);
+  // The same design marked 152 in both version words.
+  QByteArray bytes = v151;
+  DesignRecord sheetOnly = own.design;
+  sheetOnly.Stream = {};
+  const qsizetype streamWord = WriteDesignBytes(sheetOnly, CodePage()).size() - 2;
+  for (qsizetype at : {qsizetype(48), streamWord}) {
+    ASSERT_EQ(static_cast<unsigned char>(bytes[at]), 151);
+    bytes[at] = static_cast<char>(152);
+  }
   int asked = 0;
   const NewerVersionQuestion no = [&] {
     ++asked;
@@ -258,4 +276,90 @@ TEST(DesignJson, ExactDecimalIsShortestRoundTrip) {
   EXPECT_EQ(ExactDecimal(69.22L), "69.22");
   const Extended fromDouble = static_cast<Extended>(0.1);
   EXPECT_EQ(std::strtold(ExactDecimal(fromDouble).toLatin1().constData(), nullptr), fromDouble);
+}
+
+// A design whose barcodes use nothing of 151 is written as 150; one with a
+// matrix kind, a rotation or the template source is written as 151 and
+// keeps every option; version-150 bytes never carry them.
+TEST(DesignCodec, MatrixBarcodesUseVersion151) {
+  const auto versionWords = [](const QByteArray& bytes, const DesignRecord& d) {
+    DesignRecord sheetOnly = d;
+    sheetOnly.Stream = {};
+    const qsizetype streamWord = WriteDesignBytes(sheetOnly, CodePage()).size() - 2;
+    const auto word = [&](qsizetype at) {
+      return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    return std::pair<int, int>(word(48), word(streamWord));
+  };
+  DesignRecord linear;
+  BarcodeBody code128;
+  code128.TypBarCode = bcCode128;
+  code128.BarCode = QStringLiteral("LABEL");
+  linear.Stream.Objects.push_back(ObjectRecord{7, CommonRecord{}, code128});
+  EXPECT_EQ(versionWords(WriteDesignBytes(linear, CodePage()), linear), std::make_pair(150, 150));
+
+  struct Row {
+    const char* why;
+    std::function<void(BarcodeBody&)> change;
+  };
+  const Row rows[] = {
+      {"a QR Code with every option",
+       [](BarcodeBody& b) {
+         b.TypBarCode = bcQRCode;
+         b.EccLevel = 3;
+         b.SymbolSize = 7;
+         b.QuietZone = 6;
+         b.Eci = 0;
+       }},
+      {"a rectangular GS1 Data Matrix",
+       [](BarcodeBody& b) {
+         b.TypBarCode = bcDataMatrix;
+         b.Shape = 1;
+         b.Gs1 = 1;
+         b.BarCode = QStringLiteral("(01)09501101530003");
+       }},
+      {"a Code 128 turned by 270 degrees", [](BarcodeBody& b) { b.Angle = 270; }},
+      {"a contact card from a template",
+       [](BarcodeBody& b) {
+         b.TypBarCode = bcQRCode;
+         b.DataGubun = 3;
+         b.Template = QStringLiteral("BEGIN:VCARD\nN:{이름}\nTEL:{전화번호}\nEND:VCARD");
+       }},
+  };
+  const NewerVersionQuestion never = [] {
+    ADD_FAILURE() << "asked about our own version";
+    return false;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    DesignRecord d = linear;
+    row.change(std::get<BarcodeBody>(d.Stream.Objects[0].Body));
+    const QByteArray bytes = WriteDesignBytes(d, CodePage());
+    EXPECT_EQ(versionWords(bytes, d), std::make_pair(151, 151));
+    const ReadOutcome back = ReadDesignBytes(bytes, CodePage(), never, never);
+    EXPECT_EQ(back.design.Stream.Objects, d.Stream.Objects);
+    EXPECT_EQ(WriteDesignBytes(back.design, CodePage()), bytes);
+    // The clipboard's object stream says 151 as well.
+    EXPECT_EQ(ReadObjectStreamBytes(WriteObjectStreamBytes(d.Stream, CodePage(), true), CodePage(), never).Objects,
+              d.Stream.Objects);
+  }
+  // Marked 150, a QR Code's record is refused instead of read wrongly.
+  DesignRecord qr = linear;
+  std::get<BarcodeBody>(qr.Stream.Objects[0].Body).TypBarCode = bcQRCode;
+  QByteArray bytes = WriteDesignBytes(qr, CodePage());
+  const auto [fileWord, streamWord] = versionWords(bytes, qr);
+  ASSERT_EQ(streamWord, 151);
+  DesignRecord sheetOnly = qr;
+  sheetOnly.Stream = {};
+  bytes[48] = static_cast<char>(150);
+  bytes[WriteDesignBytes(sheetOnly, CodePage()).size() - 2] = static_cast<char>(150);
+  EXPECT_THROW(ReadDesignBytes(bytes, CodePage(), kYes, kYes), FormatError);
+  // A rotation that is no quarter turn is refused.
+  DesignRecord turned = linear;
+  std::get<BarcodeBody>(turned.Stream.Objects[0].Body).Angle = 90;
+  bytes = WriteDesignBytes(turned, CodePage());
+  const qsizetype angleAt = bytes.indexOf(QByteArray("\x5a\x00\x00\x00\xff\xff\xff\xff", 8));
+  ASSERT_GT(angleAt, 0);
+  bytes[angleAt] = 45;
+  EXPECT_THROW(ReadDesignBytes(bytes, CodePage(), kYes, kYes), FormatError);
 }

@@ -8,6 +8,7 @@
 #include "core/CodePage.h"
 #include "designer/DesignFile.h"
 #include "designfile/DesignCodec.h"
+#include "objects/Label.h"
 #include "support/TestSupport.h"
 
 using namespace ornis;
@@ -278,4 +279,45 @@ TEST_F(DataFieldObject, DataRunPrintsEachRecordOnItsOwnLabel) {
     EXPECT_EQ(labelOf(w), k) << w.text.toStdString();
   }
   EXPECT_EQ(found, 15);
+}
+
+// A record's value prints exactly as it is, even when it looks like a page
+// token; the design's own texts and the footer still have their tokens
+// resolved.
+struct TokenRecords : DataSurface {
+  PeopleTable table{{{QStringLiteral("{PAGE}"), QStringLiteral("{NUMPAGES}")},
+                     {QStringLiteral("Elm"), QStringLiteral("{DATE}{TIME}")}}};
+  TCursorDataSource source{&table.cursor};
+  TCursorPrintDataSet printData{&table.cursor};
+  void SetUp() override {
+    DataSurface::SetUp();
+    AttachDataSource(&d, &source);
+    d.PrintSettings.DataSet = &printData;
+  }
+};
+
+TEST_F(TokenRecords, RecordValuesPrintAsTheyAre) {
+  MakeField(QStringLiteral("姓名"), 5, 3);
+  MakeField(QStringLiteral("City"), 5, 12);
+  auto* label = dynamic_cast<TDZLabel*>(d.CreateObject(otLabel));
+  ASSERT_NE(label, nullptr);
+  label->SetCaption(QStringLiteral("P{PAGE}"));
+  label->SetObjectBounds(5, 20, 30, 5);
+  label->SetVisible(true);
+  d.PrintSettings.PrintKind = pkDataRecords;
+  d.PrintSettings.PrintAllData = true;
+
+  TdzPreview preview;
+  preview.Header().SetVisible(false);
+  preview.Footer().SetCaption(QStringLiteral("Page {PAGE} of {NUMPAGES}"));
+  ASSERT_EQ(d.PrintToPreview(preview, false, false, false).LabelsPrinted, 2);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("tokens.pdf"));
+  ASSERT_TRUE(preview.PrintToPdf(pdf));
+  QStringList texts;
+  for (const PdfTextWord& w : PdfWordsOfFirstPage(pdf)) texts << w.text;
+  texts.sort();
+  QStringList expected{"{PAGE}", "{NUMPAGES}", "Elm", "{DATE}{TIME}", "P1", "P1", "Page", "1", "of", "1"};
+  expected.sort();
+  EXPECT_EQ(texts, expected);
 }

@@ -133,6 +133,41 @@ TEST_F(ImageTest, OwnProportionsFitTheLargestBoxAtTheTopLeftCorner) {
   EXPECT_EQ(o->GetBoundsRect(), QRect(0, 0, 4, 10));
 }
 
+// A drag runs from the press point (100, 80) by 40 x 10 pixels in each of
+// the four directions; the designer passes it as it was dragged. The size
+// rule works on the normalised rectangle and keeps the press point's corner.
+TEST_F(ImageTest, EveryDragDirectionKeepsThePressCorner) {
+  const StoredPicture square = Bitmap(20, 20);
+  const struct {
+    int dx, dy;
+    QRect own, proportions, area;  // size modes 0, 1, 2
+  } rows[] = {
+      {40, 10, QRect(100, 80, 20, 20), QRect(100, 80, 10, 10), QRect(100, 80, 40, 10)},    // right, down
+      {-40, 10, QRect(80, 80, 20, 20), QRect(90, 80, 10, 10), QRect(60, 80, 40, 10)},      // left, down
+      {40, -10, QRect(100, 60, 20, 20), QRect(100, 70, 10, 10), QRect(100, 70, 40, 10)},   // right, up
+      {-40, -10, QRect(80, 60, 20, 20), QRect(90, 70, 10, 10), QRect(60, 70, 40, 10)},     // left, up
+  };
+  for (const auto& r : rows) {
+    for (const int mode : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "drag " << r.dx << ", " << r.dy << " in size mode " << mode);
+      TDZImage* o = Make();
+      o->SetPicture(square);
+      o->SetSizeMode(mode);
+      o->SetBoundsRect(QRect(100, 80, r.dx, r.dy));
+      EXPECT_EQ(o->GetBoundsRect(), mode == 0 ? r.own : mode == 1 ? r.proportions : r.area);
+    }
+  }
+  // A corner handle dragged across the opposite corner: the image lies on
+  // the other side of the corner that stayed, inside the dragged rectangle.
+  TDZImage* o = MakeWith(Bitmap(100, 50), 1, QRect(100, 100, 100, 50));
+  o->BeginResize(200, 150, 8);
+  o->EndResize(50, 75);
+  EXPECT_EQ(o->GetBoundsRect(), QRect(50, 75, 50, 25));
+  o = MakeWith(Bitmap(3, 7), 1, QRect(100, 100, 30, 70));
+  o->SetBoundsRect(QRect(100, 100, -10, -10));
+  EXPECT_EQ(o->GetBoundsRect(), QRect(96, 90, 4, 10));
+}
+
 TEST_F(ImageTest, OwnSizeStoresTheSameMillimetresAtEveryZoom) {
   const StoredPicture picture = Bitmap(100, 50);
   TDZImage* at100 = MakeWith(picture, 0, QRect(0, 0, 10, 10));

@@ -221,11 +221,68 @@ TEST(PageObjects, TextBoxWrapsOnlyWithWordWrap) {
                                                     ClipDescriptor{}, ClipDescriptor{});
   const TdzTextBoxObject* single = canvas.TextRect(text, taLeft, vlTop, false, ucMillimetres, 0, 0, 25, 60,
                                                    ClipDescriptor{}, ClipDescriptor{});
-  const QRect w = InkBox(DrawObject(*wrapped, 96, QSize(200, 300)));
-  const QRect s = InkBox(DrawObject(*single, 96, QSize(200, 300)));
+  const QRect w = InkBox(DrawObject(*wrapped, 96, QSize(400, 300)));
+  const QRect s = InkBox(DrawObject(*single, 96, QSize(400, 300)));
   EXPECT_GT(w.height(), 2 * s.height());
-  // Without wrapping the text is cut at the box's right edge.
-  EXPECT_LE(s.right(), 94);
+  EXPECT_LE(w.right(), 94);  // wrapped within the 25 mm (94.5 pixel) box
+  // Without wrapping the whole line is drawn, past the box's right edge.
+  QImage free = ornis::test::WhiteImage(400, 300);
+  {
+    QPainter p(&free);
+    p.setFont(ToQFont(single->Font, 96));
+    p.drawText(QRect(0, 0, 400, 300), Qt::AlignLeft | Qt::AlignTop, text);
+  }
+  EXPECT_GT(s.right(), 94);
+  EXPECT_EQ(s, InkBox(free));
+}
+
+// A label sized to its text on the screen (13-pixel font for 10 points at
+// 96 ppi) is narrower than its text in the device's font: the text is not
+// cut, and it keeps its alignment to the box as it would in a box wide enough.
+TEST(PageObjects, UnwrappedTextIsWholeAndAlignedAtEveryResolution) {
+  TdzPreview preview;
+  TdzCanvas& canvas = preview.Canvas();
+  canvas.Brush.Style = bsClear;
+  canvas.Font = TdzFont{clBlack, QStringLiteral("Arial"), 10, 0};
+  const QString text = QStringLiteral("MAXIMUM HEIGHT MINIMUM");
+  const QFontMetrics screen(ToQFont(canvas.Font, 96));
+  const Extended widthMM = screen.boundingRect(text).width() * 25.4L / 96;
+  const Extended left = 20, top = 5;
+  for (const int dpi : {300, 600, 1200}) {
+    for (const int alignment : {taLeft, taRight, taCentre}) {
+      SCOPED_TRACE(testing::Message() << dpi << " dpi, alignment " << alignment);
+      const TdzTextBoxObject* box = canvas.TextRect(text, alignment, vlTop, false, ucMillimetres, left, top,
+                                                    left + widthMM, top + 10, ClipDescriptor{}, ClipDescriptor{});
+      const QSize size(DeviceLength(ToHundredths(ucMillimetres, left + widthMM + 20), dpi),
+                       DeviceLength(2000, dpi));
+      const QRect ink = InkBox(DrawObject(*box, dpi, size));
+      // The same text in a box as wide as the page, anchored at the same edge
+      // (or centre) as the recorded box.
+      const QRect frame(DeviceCoord(box->Left, dpi), DeviceCoord(box->Top, dpi),
+                        DeviceCoord(box->Right, dpi) - DeviceCoord(box->Left, dpi), DeviceLength(1000, dpi));
+      const int wide = size.width() * 4;
+      QRect roomy = frame;
+      if (alignment == taLeft) roomy.setRight(frame.left() + wide);
+      if (alignment == taRight) roomy.setLeft(frame.right() - wide);
+      if (alignment == taCentre) roomy.adjust(-wide, 0, wide, 0);
+      QImage reference = ornis::test::WhiteImage(size.width(), size.height());
+      {
+        QPainter p(&reference);
+        p.setFont(ToQFont(canvas.Font, dpi));
+        const int flags = Qt::AlignTop | (alignment == taLeft    ? Qt::AlignLeft
+                                          : alignment == taRight ? Qt::AlignRight
+                                                                 : Qt::AlignHCenter);
+        p.drawText(roomy, flags, text);
+      }
+      const QRect expected = InkBox(reference);
+      ASSERT_FALSE(expected.isEmpty());
+      EXPECT_GT(expected.width(), frame.width());  // the device's text is wider than the box
+      EXPECT_NEAR(ink.left(), expected.left(), 1);
+      EXPECT_NEAR(ink.right(), expected.right(), 1);
+      EXPECT_EQ(ink.width(), expected.width());
+      EXPECT_EQ(ink.top(), expected.top());
+    }
+  }
 }
 
 TEST(PageObjects, PicturesStretchIntoTheirDeviceRectangle) {

@@ -321,6 +321,14 @@ TEST(SheetCatalog, SummaryInMillimetresAndInches) {
   // A paper code without a row is in millimetres.
   EXPECT_EQ(catalog.DisplayUnit("Z9"), "mm");
 
+  // User text is never read as a pattern: placeholders in it stay as typed.
+  TdzSheetInfo typed = preview.SheetInfo();
+  typed.LabelDescription = "Tags %1 cotton %9";
+  typed.SheetCode = "%2";
+  typed.LabelGubun = "%1%";
+  EXPECT_EQ(SheetSummary(typed, "Inch"),
+            "Tags %1 cotton %9 (%2 [8.5 x 11.0 Inch], Size: 3.50 x 2.00 Inch,  %1%: 10)");
+
   // A4 shown in inches when its paper row says so; another unit word is
   // millimetres. (The lists are read once, when the catalogue opens.)
   c.Update("TA100", "DISP_UNIT", "INCH", "SHET_CODE", "A4");

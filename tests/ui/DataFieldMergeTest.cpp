@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
+#include "data/DataModule.h"
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "objects/DataDialogs.h"
@@ -21,7 +22,9 @@
 #include "objects/FxLabel.h"
 #include "objects/ObjectDialogs.h"
 #include "sheets/DefaultProduct.h"
+#include "data/DataModule.h"
 #include "ui/MainWindow.h"
+#include "ui/PrintDriver.h"
 #include "ui/dialogs/DataTableDock.h"
 
 using namespace ornis;
@@ -81,6 +84,14 @@ struct DataFieldMerge : ::testing::Test {
     QFile::remove(SettingsFilePath());
     scope = std::make_unique<ScopedPrompts>(&prompts);
     w = std::make_unique<TfmMain>(QString(), home.path());
+    // A file opened for merging is linked whole.
+    w->LinkDataWindow = [] {
+      DataWindowOutcome o;
+      o.linkToDesign = true;
+      o.printRange = 3;
+      o.groupNo = 0;
+      return o;
+    };
     w->Designer()->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("A4"));
     w->Designer()->SetObjectDialogs(&dialogs);
   }
@@ -148,6 +159,7 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
 
   const QString pdf = home.filePath(QStringLiteral("merge.pdf"));
   w->ChoosePrintTarget = [&](TdzPreview&) { return TPrintTarget{TPrintTarget::PdfFile, pdf}; };
+  test::PrintDriver driver;
   w->FilePrint();
   ASSERT_TRUE(QFile::exists(pdf)) << prompts.Texts().join(u'\n').toStdString();
   const QString text = PdfText(pdf);
@@ -171,17 +183,40 @@ TEST_F(DataFieldMerge, OpenPlacePreviewAndPrintOneLabelPerMember) {
     EXPECT_FALSE(enabled(n)) << n;
 }
 
-TEST_F(DataFieldMerge, AFileWithoutMembersIsRefused) {
+TEST_F(DataFieldMerge, AFileWithoutMembersIsOfferedForConversionAndTheOpenTableStays) {
+  const QString people = MakePeopleFile(home.path());
+  prompts.fileAnswers.push_back(people);
+  w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
+  ASSERT_TRUE(Data()->Active());
+
   const QString path = home.filePath(QStringLiteral("other.sqlite"));
   CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion,
                            [](DataConnection& c) { c.ExecuteSql(kCreateGroupTable); });
+  prompts.Clear();
   prompts.fileAnswers.push_back(path);
+  prompts.yesNoAnswers.push_back(false);  // no conversion
   w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
-  EXPECT_FALSE(Data()->Active());
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("数据文件打开"));  // the file choice
-  EXPECT_EQ(prompts.messages[1].text, kNoMemberTableMessage);
-  EXPECT_EQ(prompts.messages[1].title, kTitleError);
+  EXPECT_EQ(prompts.messages[1].text, QStringLiteral("此文件不是 Ornis Flex 文件. 是否要转换它?"));
+  ASSERT_TRUE(Data()->Active());
+  EXPECT_EQ(Data()->FileName(), people);
+  EXPECT_EQ(w->ActiveDataFile, people);
+}
+
+// One connection and one cursor: the grid, the fields, the data module and a
+// print run see the same table, opened read-write on the module's connection.
+TEST_F(DataFieldMerge, TheActiveTableIsTheDataModulesConnection) {
+  w->OpenDataFile(MakePeopleFile(home.path()));
+  ASSERT_TRUE(Data()->Active());
+  EXPECT_EQ(Data()->Cursor(), w->ActiveMemberTable());
+  EXPECT_TRUE(w->DataModule().connData1.Connected());
+  EXPECT_FALSE(w->DataModule().connData1.ReadOnly());
+  EXPECT_EQ(w->Recent().dataFiles.FileNames().first(), Data()->FileName());
+  w->CloseActiveData();
+  EXPECT_FALSE(w->DataModule().connData1.Connected());
+  EXPECT_EQ(w->ActiveMemberTable(), nullptr);
+  EXPECT_FALSE(Data()->Active());
 }
 
 // A saved design carries its data link: opening it again opens the data file
@@ -221,4 +256,88 @@ TEST_F(DataFieldMerge, ASavedDesignReopensItsDataFile) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, kTitleWarning);
   EXPECT_EQ(prompts.messages[0].text, missing.DataFileName + QStringLiteral("无法打开文件."));
+}
+
+namespace {
+
+// Two groups, some members checked for printing.
+QString MakeGroupedFile(const QString& folder) {
+  const QString path = folder + QStringLiteral("/grouped.sqlite");
+  CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion, [](DataConnection& c) {
+    c.ExecuteSql(kCreateGroupTable);
+    c.ExecuteSql(MemberTableStatement(QStringLiteral("[姓名] VARCHAR(40), [City] VARCHAR(40)")));
+    c.ExecuteSql(kCreateMemberIndex);
+    const qint64 g1 = c.InsertRow(kGroupTable, {{QStringLiteral("Group_Name"), QStringLiteral("One")}});
+    const qint64 g2 = c.InsertRow(kGroupTable, {{QStringLiteral("Group_Name"), QStringLiteral("Two")}});
+    struct Row {
+      const char* name;
+      const char* city;
+      qint64 group;
+      bool checked;
+    };
+    const Row rows[] = {{"Alder", "Oslo", g1, true},
+                        {"Birch", "Bergen", g2, false},
+                        {"Cedar", "Tromso", g1, false},
+                        {"Dogwood", "Narvik", g2, true},
+                        {"Elm", "Molde", g1, true}};
+    for (const Row& r : rows)
+      c.InsertRow(kMemberTable, {{QStringLiteral("Group_No"), r.group},
+                                 {QStringLiteral("Checked"), r.checked},
+                                 {QStringLiteral("姓名"), QString::fromLatin1(r.name)},
+                                 {QStringLiteral("City"), QString::fromLatin1(r.city)}});
+  });
+  return path;
+}
+
+QStringList Words(const QString& text) { return text.simplified().split(u' ', Qt::SkipEmptyParts); }
+
+}  // namespace
+
+// A design saved with a range, a group and a sort order prints the same
+// records in the same order from the window as from ornisflex-batch.
+TEST_F(DataFieldMerge, TheWindowPrintsWhatTheBatchCommandPrintsForEveryRange) {
+  const QString data = MakeGroupedFile(home.path());
+  struct Case {
+    int range;
+    QStringList expected;  // label order: across, then down
+  };
+  const Case cases[] = {
+      {1, {"Elm", "Dogwood", "Alder"}},                    // checked members, by city
+      {2, {"Elm", "Alder", "Cedar"}},                      // group One, by city
+      {3, {"Birch", "Elm", "Dogwood", "Alder", "Cedar"}},  // everyone, by city
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    auto first = std::make_unique<TfmMain>(QString(), home.path());
+    first->LinkDataWindow = w->LinkDataWindow;
+    first->Designer()->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("A4"));
+    first->Designer()->SetObjectDialogs(&dialogs);
+    first->OpenDataFile(data);
+    ASSERT_NE(first->ActiveMemberTable(), nullptr) << prompts.Texts().join(u'\n').toStdString();
+    first->ReopenActiveMemberTable(c.range, 1, QStringLiteral("[City]"));
+    dialogs.field = QStringLiteral("姓名");
+    ASSERT_NE(first->Designer()->CreateObjectInRect(otData, QRect(10, 10, 100, 14)), nullptr);
+    const QString design = home.filePath(QStringLiteral("range%1.dgn").arg(c.range));
+    ASSERT_TRUE(first->SaveDesign(*first->Designer(), design));
+    first->Designer()->SetObjectDialogs(nullptr);
+    first.reset();
+
+    TfmMain again(QString(), home.path());
+    ASSERT_TRUE(again.OpenDesignFile(design));
+    EXPECT_EQ(again.DataFilterMode, c.range);
+    EXPECT_FALSE(again.Designer()->Modified());
+    const QString windowPdf = home.filePath(QStringLiteral("window%1.pdf").arg(c.range));
+    again.ChoosePrintTarget = [&](TdzPreview&) { return TPrintTarget{TPrintTarget::PdfFile, windowPdf}; };
+    test::PrintDriver driver;
+    again.FilePrint();
+    const QStringList fromWindow = Words(PdfText(windowPdf));
+
+    const QString batchPdf = home.filePath(QStringLiteral("batch%1.pdf").arg(c.range));
+    QProcess batch;
+    batch.start(QStringLiteral(ORNIS_BATCH), {QStringLiteral("print"), design, QStringLiteral("-o"), batchPdf});
+    ASSERT_TRUE(batch.waitForFinished(120000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    EXPECT_EQ(fromWindow, c.expected);
+    EXPECT_EQ(Words(PdfText(batchPdf)), fromWindow);
+  }
 }

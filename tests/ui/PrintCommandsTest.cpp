@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
+#include <QAction>
 
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
@@ -15,6 +18,7 @@
 #include "sheets/DefaultProduct.h"
 #include "ui/MainWindow.h"
 #include "ui/PrintProgress.h"
+#include "ui/PrintDriver.h"
 
 using namespace ornis;
 
@@ -35,6 +39,8 @@ struct PrintCommands : ::testing::Test {
                                 QStringLiteral("A4 Labels"));
   }
 };
+
+using test::PrintDriver;
 
 QString PdfText(const QString& path) {
   QProcess p;
@@ -58,6 +64,7 @@ TEST_F(PrintCommands, PrintWritesEveryLabelToTheChosenPdfFile) {
     ++asked;
     return TPrintTarget{TPrintTarget::PdfFile, pdf};
   };
+  PrintDriver driver;
   w->FilePrint();
   EXPECT_EQ(asked, 1);
   ASSERT_TRUE(QFile::exists(pdf));
@@ -76,6 +83,7 @@ TEST_F(PrintCommands, PrintWritesEveryLabelToTheChosenPdfFile) {
 TEST_F(PrintCommands, NothingToPrintAndAClosedTableAreToldToTheUser) {
   const QString pdf = home.filePath(QStringLiteral("none.pdf"));
   w->ChoosePrintTarget = [&](TdzPreview&) { return TPrintTarget{TPrintTarget::PdfFile, pdf}; };
+  PrintDriver driver;
   TdzPrintSettings& ps = w->Designer()->PrintSettings;
   ps.PrintKind = 0;
   w->FilePrint();
@@ -105,4 +113,31 @@ TEST(PrintProgressWindow, ShowsPagesAndLabelsStopsOnceAndCannotBeClosed) {
   EXPECT_FALSE(window.StopButton()->isEnabled());
   EXPECT_FALSE(window.close());  // the close box is refused
   EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(PrintCommands, ARunOwnsTheProgramUntilItEnds) {
+  auto* label = static_cast<TDZLabel*>(w->Designer()->CreateObject(otLabel));
+  label->SetCaption(QStringLiteral("Parcel"));
+  label->SetObjectBounds(5, 5, 40, 10);
+  TdzPrintSettings& ps = w->Designer()->PrintSettings;
+  ps.PrintKind = pkLabels;
+  ps.PrintLabelCount = 18;
+  const QString pdf = home.filePath(QStringLiteral("run.pdf"));
+  w->ChoosePrintTarget = [&](TdzPreview&) { return TPrintTarget{TPrintTarget::PdfFile, pdf}; };
+  bool progressModal = false;
+  bool closeEnabledDuringRun = true;
+  // Runs inside the run, when the progress window lets events through.
+  PrintDriver driver;
+  driver.onRun = [&] {
+    progressModal = qobject_cast<TfmPrintProg*>(QApplication::activeModalWidget()) != nullptr;
+    QAction* close = w->Action(QStringLiteral("FileCloseCmd"));
+    closeEnabledDuringRun = close->isEnabled();
+    close->trigger();
+  };
+  w->FilePrint();
+  EXPECT_TRUE(progressModal);
+  EXPECT_FALSE(closeEnabledDuringRun);
+  EXPECT_TRUE(w->Designer()->DesignOpen());  // the close did not run
+  EXPECT_EQ(PdfText(pdf).count(QStringLiteral("Parcel")), 18);
+  EXPECT_TRUE(w->Action(QStringLiteral("FileCloseCmd"))->isEnabled());
 }

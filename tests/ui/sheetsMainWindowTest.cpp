@@ -89,7 +89,7 @@ TEST_F(SheetCommandsTest, NewDesignOpensOnTheChosenProduct) {
   AnswerSelector(*w, "Pavorin", "A4 Labels", "A4 3 x 7");
   w->FileNew();
   EXPECT_EQ(d.Sheet().LabelName, "FR-1030");
-  EXPECT_EQ(prompts.messages.back().text, QStringLiteral("是否保存此设计?"));
+  EXPECT_EQ(prompts.messages.back().text, QStringLiteral("是否保存此设计？"));
 }
 
 TEST_F(SheetCommandsTest, ChangeSheetKeepsTheObjectsAndMarksTheDesign) {

@@ -9,15 +9,12 @@ namespace ornis {
 void CheckPictureSize(std::int64_t width, std::int64_t height, const QString& what) {
   using namespace picture_limits;
   if (width <= 0 || height <= 0)
-    throw PictureError(QStringLiteral("The %1 has no size (%2 x %3 pixels).").arg(what).arg(width).arg(height));
+    throw PictureError(QStringLiteral("The %1 has no size (%2 x %3 pixels).").arg(what, QString::number(width), QString::number(height)));
   if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
     throw PictureError(QStringLiteral("The %1 is too large: %2 x %3 pixels (at most %4 pixels on a side and "
                                       "%5 pixels in all).")
-                           .arg(what)
-                           .arg(width)
-                           .arg(height)
-                           .arg(kMaxSide)
-                           .arg(kMaxPixels));
+                           .arg(what, QString::number(width), QString::number(height),
+                                QString::number(kMaxSide), QString::number(kMaxPixels)));
 }
 
 namespace {
@@ -58,7 +55,7 @@ qsizetype CheckDibHeader(const QByteArray& d, qsizetype at, const QString& what,
   CheckPictureSize(w, std::llabs(h), what);
   switch (bits) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: throw PictureError(QStringLiteral("The %1 has %2 bits per pixel.").arg(what).arg(bits));
+    default: throw PictureError(QStringLiteral("The %1 has %2 bits per pixel.").arg(what, QString::number(bits)));
   }
   if (compression > 3) throw PictureError(QStringLiteral("The %1 uses an unknown compression.").arg(what));
   qsizetype colours = bits <= 8 ? (used ? used : (1u << bits)) : used;

@@ -68,9 +68,8 @@ StoredPicture StoredPicture::LoadFromFile(const QString& fileName) {
     throw PictureError(QStringLiteral("The picture file \"%1\" cannot be opened: %2.").arg(fileName, file.errorString()));
   if (file.size() > picture_limits::kMaxBytes)
     throw PictureError(QStringLiteral("The picture file \"%1\" is too large: %2 bytes (at most %3).")
-                           .arg(fileName)
-                           .arg(file.size())
-                           .arg(picture_limits::kMaxBytes));
+                           .arg(fileName, QString::number(file.size()),
+                                QString::number(picture_limits::kMaxBytes)));
   QByteArray bytes = file.readAll();
   const TPictureKind kind = DetectKind(bytes);
   if (kind == pkNone)

@@ -6,10 +6,8 @@
 #include <QMainWindow>
 #include <QTableView>
 
-#include "core/Prompts.h"
 #include "data/CursorTableModel.h"
 #include "data/DataError.h"
-#include "data/DataFiles.h"
 #include "designer/Designer.h"
 
 namespace ornis {
@@ -38,36 +36,23 @@ TDataTableDock::~TDataTableDock() {
   source_.SetCursor(nullptr);
 }
 
-bool TDataTableDock::OpenDataFile(const QString& path) {
-  auto connection = std::make_unique<DataConnection>(QStringLiteral("merge-%1").arg(reinterpret_cast<quintptr>(this)));
-  auto cursor = std::make_unique<DataCursor>(connection.get());
-  try {
-    connection->Open(path, true);
-    if (!connection->TableNames().contains(kMemberTable, Qt::CaseInsensitive)) {
-      UserPrompts().ShowError(kNoMemberTableMessage);
-      return false;
-    }
-    OpenMemberTable(*cursor, 3, 0, QString());
-  } catch (const DataError& e) {
-    UserPrompts().ShowError(e.Message());
-    return false;
-  }
-  CloseDataFile();
-  connection_ = std::move(connection);
-  cursor_ = std::move(cursor);
+void TDataTableDock::ShowTable(DataCursor* cursor, const QString& path) {
+  ClearTable();
+  if (!cursor || !cursor->Active()) return;
+  cursor_ = cursor;
   fileName_ = path;
-  printData_ = std::make_unique<TCursorPrintDataSet>(cursor_.get());
-  model_ = new CursorTableModel(cursor_.get(), grid_);
+  printData_ = std::make_unique<TCursorPrintDataSet>(cursor);
+  model_ = new CursorTableModel(cursor, grid_);
   grid_->setModel(model_);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
     if (cursor_ && row.isValid() && cursor_->RecNo() != row.row() + 1) cursor_->SetRecNo(row.row() + 1);
   });
-  connect(cursor_.get(), &DataCursor::CurrentChanged, this, [this] {
+  connect(cursor, &DataCursor::CurrentChanged, this, [this] {
     SelectCurrentRow();
     emit Changed();
   });
-  connect(cursor_.get(), &DataCursor::DataSetChanged, this, &TDataTableDock::Changed);
-  source_.SetCursor(cursor_.get());
+  connect(cursor, &DataCursor::DataSetChanged, this, &TDataTableDock::Changed);
+  source_.SetCursor(cursor);
   if (designer_) {
     designer_->PrintSettings.DataSet = printData_.get();
     designer_->PrintSettings.PrintKind = pkDataRecords;
@@ -77,29 +62,21 @@ bool TDataTableDock::OpenDataFile(const QString& path) {
   ShowGrid();
   SelectCurrentRow();
   emit Changed();
-  return true;
 }
 
-bool TDataTableDock::ChooseAndOpen(const QString& folder) {
-  const QString path = UserPrompts().ChooseOpenFile(QStringLiteral("数据文件打开"), kDataFileFilter, folder);
-  return !path.isEmpty() && OpenDataFile(path);
-}
-
-void TDataTableDock::CloseDataFile() {
-  if (!cursor_) return;
+void TDataTableDock::ClearTable() {
+  if (!printData_ && !cursor_) return;
   source_.SetCursor(nullptr);
   if (designer_ && designer_->PrintSettings.DataSet == printData_.get()) {
     designer_->PrintSettings.DataSet = nullptr;
     if (designer_->PrintSettings.PrintKind == pkDataRecords) designer_->PrintSettings.PrintKind = pkLabels;
   }
+  if (cursor_) disconnect(cursor_, nullptr, this, nullptr);
   grid_->setModel(nullptr);
   delete model_;
   model_ = nullptr;
   printData_.reset();
-  cursor_->Close();
-  cursor_.reset();
-  connection_->Close();
-  connection_.reset();
+  cursor_ = nullptr;
   fileName_.clear();
   ShowGrid();
   emit Changed();

@@ -1,10 +1,10 @@
 #pragma once
-// The data table of the main window for mail merge: a data file opened on
-// its own connection, its member table (every member, in group order) as the
-// design surface's data source and as the table a data print run walks,
-// and a grid in a dock that shows the records and moves the current one.
-// Opening a table makes the print kind "data records" (every record);
-// closing it goes back to labels.
+// The active data table of the main window for mail merge, as the design
+// surface's data source and as the table a data print run walks, and a grid
+// in a dock that shows the records and moves the current one. The table is
+// the main window's cursor on the data module's connection; this dock shows
+// it and follows it. Showing a table makes the print kind "data records"
+// (every record of the table); clearing it goes back to labels.
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -24,7 +24,6 @@ namespace ornis {
 
 class CursorTableModel;
 
-inline const QString kDataFileFilter = QStringLiteral("数据文件 (*.sqlite)");
 inline const QString kNoMemberTableMessage = QStringLiteral("此文件不是 Ornis Flex 数据文件.");
 
 class TDataTableDock : public QObject {
@@ -34,17 +33,15 @@ class TDataTableDock : public QObject {
   TDataTableDock(QMainWindow* window, TdzDesigner* designer);
   ~TDataTableDock() override;
 
-  // Opens the member table of a data file; false (after telling the user)
-  // when the file cannot be opened or has no member table. The table open
-  // before stays open then.
-  bool OpenDataFile(const QString& path);
-  // Asks for a data file in folder and opens it.
-  bool ChooseAndOpen(const QString& folder);
-  void CloseDataFile();
+  // Shows an open member table of the file at path (the cursor stays the
+  // caller's); called again after the cursor was reopened.
+  void ShowTable(DataCursor* cursor, const QString& path);
+  // Forgets the table (before the caller closes it).
+  void ClearTable();
 
   bool Active() const { return cursor_ && cursor_->Active(); }
   const QString& FileName() const { return fileName_; }
-  DataCursor* Cursor() const { return cursor_.get(); }
+  DataCursor* Cursor() const { return cursor_.data(); }
   QDockWidget* Dock() const { return dock_; }
   QTableView* Grid() const { return grid_; }
 
@@ -77,8 +74,7 @@ class TDataTableDock : public QObject {
   QPointer<TdzDesigner> designer_;
   const TDZSurface* surfaceKey_;
   QString fileName_;
-  std::unique_ptr<DataConnection> connection_;
-  std::unique_ptr<DataCursor> cursor_;
+  QPointer<DataCursor> cursor_;
   TCursorDataSource source_;
   std::unique_ptr<TCursorPrintDataSet> printData_;
   QDockWidget* dock_;

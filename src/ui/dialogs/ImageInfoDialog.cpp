@@ -16,6 +16,7 @@
 
 #include "core/Prompts.h"
 #include "objects/Image.h"
+#include "objects/PictureImport.h"
 
 namespace ornis {
 
@@ -188,14 +189,14 @@ void TfmImageInfo::ApplyJpegEnabling() {
 
 void TfmImageInfo::ChoosePicture() {
   const QString folder = values_.ClipArt ? clipArtFolder_ : QString();
-  const QString file = UserPrompts().ChooseOpenFile(TDZImage::OpenPictureTitle(), StoredPicture::OpenFilter(), folder);
+  const QString file = UserPrompts().ChooseOpenFile(TDZImage::OpenPictureTitle(), ImportPictureFilter(), folder);
   if (!file.isEmpty()) ChangePicture(file);
 }
 
 bool TfmImageInfo::ChangePicture(const QString& fileName) {
   StoredPicture picture;
   try {
-    picture = StoredPicture::LoadFromFile(fileName);
+    picture = ImportPictureFile(fileName);
     if (picture.IsJpeg()) picture.SetJpegOptions(ControlOptions());
   } catch (const PictureError& e) {
     UserPrompts().ShowError(e.Message());

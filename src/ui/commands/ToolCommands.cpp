@@ -1,0 +1,114 @@
+// The drawing tools of the main window: the tool actions (tags 100-115),
+// continuous drawing, and the checks of the clip-art tool.
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+
+#include "core/Prompts.h"
+#include "designer/Designer.h"
+#include "ui/MainWindow.h"
+#include "ui/DesignerView.h"
+
+namespace ornis {
+
+namespace {
+
+struct ToolEntry {
+  const char* action;
+  int tag;
+  const char* text;
+  TObjectType kind;
+  bool hidden;
+};
+const ToolEntry kTools[] = {
+    {"DZNoSelectCmd", 100, "标签编辑", otNone, false},
+    {"DZLabelCmd", 101, "文字列", otLabel, false},
+    {"DZMemoCmd", 102, "글상자", otMemo, true},
+    {"DZLineCmd", 103, "直线(&R)", otLine, false},
+    {"DZArrowCmd", 104, "箭头(&S)", otArrow, false},
+    {"DZRectCmd", 105, "矩形(&T)", otRect, false},
+    {"DZCircleCmd", 106, "圆(&V)", otEllipse, false},
+    {"DZBarcodeCmd", 107, "条形码(&P)", otBarcode, false},
+    {"DZDataCmd", 108, "字段布局(&M)", otData, false},
+    {"DZWordartCmd", 109, "艺术字(&X)", otWordArt, false},
+    {"DZClipartCmd", 110, "剪贴画(&Y)", otClipArt, false},
+    {"DZImageCmd", 111, "图像(&Z)", otImage, false},
+    {"DZZipBarcodeCmd", 112, "Post barcord(&Q)", otZipBarcode, true},
+    {"DZFxLabelCmd", 113, "UDF 文字列(&O)", otFxLabel, false},
+    {"DZRoundRectCmd", 114, "圆角矩形(&U)", otRoundRect, false},
+    {"DZGradRectCmd", 115, "渐变色(&W)", otGradRect, false},
+};
+
+const QString kNoClipArtFolder =
+    QStringLiteral("未选择 Clipart 路径.\n使用前应先选择 Clipart 路径.");
+const QString kClipArtDiscMissing = QStringLiteral(
+    "未选择光驱作为 Clipart 路径.\n光驱路径无效或光驱中无 Pavorin 光盘.\n如果要更改 Clipart "
+    "路径,请按'File(文件)'->'Change Clipart path'(更改 Clipart 路径).");
+const QString kClipArtChosenMissing = QStringLiteral(
+    "Clipart 路径被设置为随机位置.\n随机选择的 Clipart 路径已删除或更改.\n如果要更改 Clipart "
+    "路径,请按'File(文件)'->'Change Clipart path'(更改 Clipart 路径).");
+
+}  // namespace
+
+QStringList TfmMain::ToolActionNames() {
+  QStringList names;
+  for (const ToolEntry& t : kTools) names << QString::fromLatin1(t.action);
+  return names;
+}
+
+void TfmMain::CreateToolActions() {
+  tools_ = new QActionGroup(this);
+  for (const ToolEntry& t : kTools) {
+    QAction* a = AddAction(QString::fromLatin1(t.action), QString::fromUtf8(t.text), nullptr, QKeySequence(),
+                           t.kind == otNone ? TRule::Always : t.kind == otData ? TRule::DesignAndTable
+                                                                                : TRule::DesignOpen);
+    a->setCheckable(true);
+    a->setData(t.tag);
+    a->setVisible(!t.hidden);
+    tools_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, kind = t.kind] { ChooseTool(kind); });
+  }
+  Action(QStringLiteral("DZNoSelectCmd"))->setChecked(true);
+  QAction* continuous = AddAction(QStringLiteral("ContinuousDrawCmd"), QStringLiteral("连续绘画"), nullptr,
+                                  QKeySequence(), TRule::DesignOpen);
+  continuous->setCheckable(true);
+  connect(continuous, &QAction::toggled, this, [this](bool on) { designer_->SetSingleDrawMode(!on); });
+  // The surface went back to a tool by itself: the buttons and menus follow
+  // without choosing it again.
+  connect(designer_, &TdzDesigner::AfterDrawObjectTypeChange, this, [this](TObjectType kind) { SelectTool(kind); });
+}
+
+void TfmMain::SelectTool(TObjectType kind) {
+  const bool sync = toolSync_;
+  toolSync_ = false;
+  for (const ToolEntry& t : kTools)
+    if (t.kind == kind) Action(QString::fromLatin1(t.action))->setChecked(true);
+  toolSync_ = sync;
+  if (designer_->DrawObjectType() != kind) designer_->SetDrawObjectType(kind);
+}
+
+void TfmMain::ChooseTool(TObjectType kind) {
+  if (!toolSync_) return;
+  if (kind == otClipArt && !ClipArtFolderUsable()) {
+    Action(QStringLiteral("DZNoSelectCmd"))->trigger();
+    return;
+  }
+  if (!designer_->TextEditing()) view_->setFocus();
+  designer_->SetDrawObjectType(kind);
+}
+
+bool TfmMain::ClipArtFolderUsable() {
+  if (settings_.clipArtDirGubun == 0) {
+    UserPrompts().ShowInfo(kNoClipArtFolder);
+    return false;
+  }
+  const QString folder = settings_.ClipArtFolder(folders_.HomeFolder);
+  if (!QDir(folder).exists()) {
+    UserPrompts().ShowInfo(settings_.clipArtDirGubun == 1 ? kClipArtDiscMissing : kClipArtChosenMissing);
+    return false;
+  }
+  designer_->ClipArtFolder = folder;
+  return true;
+}
+
+}  // namespace ornis
