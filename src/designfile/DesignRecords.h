@@ -137,7 +137,7 @@ struct BarcodeBody {
   std::int32_t QuietZone = -1;
   QString Template;
   // True when the body holds something only version 151 can store.
-  bool NeedsVersion151() const { return TypBarCode >= kLinearBarcodeTypeCount || DataGubun == 3 || Angle != 0; }
+  bool NeedsVersion151() const { return TypBarCode >= kLinearBarcodeTypeCount || DataGubun >= 3 || Angle != 0; }
   bool operator==(const BarcodeBody&) const = default;
 };
 struct ZipBarcodeBody {

@@ -49,6 +49,19 @@ TEST(BatchInfo, JsonMatchesTheManifest) {
 }
 
 TEST(BatchInfo, ErrorsGiveOneLineAndTheirExitCodes) {
+  // Version 151 is this program's own (matrix barcodes): the fixture marked 152 is newer.
+  QTemporaryDir dir;
+  const QString newer = dir.filePath(QStringLiteral("newer-v152.dgn"));
+  {
+    QFile in(Fixture("newer-v151.dgn"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    ASSERT_EQ(static_cast<unsigned char>(bytes[48]), 151);
+    bytes[48] = static_cast<char>(152);
+    QFile out(newer);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
   const struct {
     QStringList args;
     int code;
@@ -58,7 +71,7 @@ TEST(BatchInfo, ErrorsGiveOneLineAndTheirExitCodes) {
       {{"info", "/no/such/file.dgn"}, 3, "cannot open"},
       {{"info", Fixture("not-a-design.dgn")}, 3, "not a design file"},
       {{"info", Fixture("legacy-5.0.dgn")}, 3, "previous generation"},
-      {{"info", Fixture("newer-v151.dgn")}, 3, "newer version"},
+      {{"info", newer}, 3, "newer version"},
       {{"info", Fixture("all-kinds-v150.dgn"), "--code-page", "latin9"}, 2, "unknown code page"},
       {{"nonsense"}, 2, "unknown command"},
   };

@@ -151,7 +151,16 @@ TEST(DesignFile, DecliningANewerFileLeavesTheOpenDesignAsItWas) {
   const QByteArray before = DesignFile::ToBytes(d, {});
   const int undoSteps = d.UndoCount();
   QStringList asked;
-  const LoadResult r = DesignFile::LoadFromBytes(d, Fixture("newer-v151.dgn"), [&](const QString& q) {
+  // The fixture marked one version above the newest this program writes.
+  QByteArray newer = Fixture("newer-v151.dgn");
+  {
+    const ReadOutcome own = ReadDesignBytes(newer, CodePage(), [] { return true; }, [] { return true; });
+    DesignRecord sheetOnly = own.design;
+    sheetOnly.Stream = {};
+    const qsizetype streamWord = WriteDesignBytes(sheetOnly, CodePage()).size() - 2;
+    for (qsizetype at : {qsizetype(48), streamWord}) newer[at] = static_cast<char>(kNewestDesignFileVersion + 1);
+  }
+  const LoadResult r = DesignFile::LoadFromBytes(d, newer, [&](const QString& q) {
     asked << q;
     return false;
   });

@@ -59,6 +59,10 @@ class ScriptedBarcodeDialogs : public TObjectDialogs, public TBarcodeDialogs {
 // A member file with the data column [Code] holding the given values, one
 // member each, opened as a cursor over TB_MEMBER in member order.
 struct MemberTable {
+  // The [Zip] of member n: "1n n-0n n" for the first nine, then six digits.
+  static QString ZipOf(int n) {
+    return n < 10 ? QStringLiteral("1%1%1-0%1%1").arg(n) : QString::number(100000 + n);
+  }
   explicit MemberTable(const QStringList& codes) {
     path = dir.filePath(QStringLiteral("members.sqlite"));
     CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion, [&](DataConnection& c) {
@@ -72,7 +76,7 @@ struct MemberTable {
     for (const QString& code : codes) {
       connection.InsertRow(kMemberTable, {{QStringLiteral("Group_No"), group},
                                           {QStringLiteral("Code"), code},
-                                          {QStringLiteral("Zip"), QStringLiteral("1%1%1-0%1%1").arg(++n)}});
+                                          {QStringLiteral("Zip"), ZipOf(++n)}});
     }
     cursor.SetTableName(kMemberTable);
     cursor.SetIndexFieldNames(QStringLiteral("Member_No"));

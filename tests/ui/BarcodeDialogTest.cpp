@@ -29,7 +29,7 @@ TEST(BarcodeDialog, StartsWithTheEngineItDefines) {
   EXPECT_TRUE(d.Engine().Security());
   EXPECT_FALSE(d.Engine().FontAutoSize());
   EXPECT_EQ(d.Engine().Font().pixelSize(), 21);
-  ASSERT_EQ(d.TypeList()->count(), 32);
+  ASSERT_EQ(d.TypeList()->count(), 39);  // the 32 linear symbologies, then the matrix kinds
   EXPECT_EQ(d.TypeList()->itemText(11), QStringLiteral("2/5 Matrix "));
   EXPECT_EQ(d.TypeList()->currentText(), QStringLiteral("EAN 13"));
   EXPECT_EQ(d.ContentEdit()->text(), QStringLiteral("9771210107001"));

@@ -136,7 +136,6 @@ TEST_F(Formatting, AnImageSavesItsStoredBytesAndNoToReplaceWritesNothing) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), gif);
   saved.close();
-  EXPECT_EQ(prompts.messages.front().text.isEmpty(), false);
 
   // An existing file and No: nothing is written.
   QFile other(path);

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDialog>
-#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -54,6 +54,27 @@ TDZGraphic* FirstObject(const TdzDesigner& d) {
   if (d.SelectionCount() == 0 || d.Selection().front().IsGroup()) return nullptr;
   return d.ObjectById(d.Selection().front().objectId);
 }
+
+// Calls its action for Return and Enter and keeps the key from the widget.
+class TReturnFilter : public QObject {
+ public:
+  TReturnFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        action_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -146,8 +167,8 @@ void TfmMain::CreateFontToolbar() {
     change.Name = f.family();
     designer_->ApplyFont(change);
   });
-  const auto applySize = [this] {
-    const QString text = fontSize_->currentText().trimmed();
+  const auto applySize = [this](const QString& typed) {
+    const QString text = typed.trimmed();
     bool ok = false;
     const int size = text.toInt(&ok);
     // Sizes are stored as a byte: whole numbers 1 to 255 only, refused
@@ -157,12 +178,22 @@ void TfmMain::CreateFontToolbar() {
       FillFormattingControls();
       return;
     }
+    TDZGraphic* first = FirstObject(*designer_);
+    const auto* label = dynamic_cast<const TDZCustomLabel*>(first);
+    const auto* barcode = dynamic_cast<const TDZBarcode*>(first);
+    if ((label && label->Font().Size == size) || (barcode && barcode->Font().Size == size)) return;
     TdzDesigner::TFontChange change;
     change.Size = size;
     designer_->ApplyFont(change);
   };
-  connect(fontSize_, &QComboBox::activated, this, applySize);
-  connect(fontSize_->lineEdit(), &QLineEdit::returnPressed, this, applySize);
+  // A size chosen from the list.
+  connect(fontSize_, &QComboBox::activated, this,
+          [this, applySize](int index) { if (index >= 0) applySize(fontSize_->itemText(index)); });
+  // Enter takes the typed text as it stands (the box itself would put its
+  // current item back for a text that is not in its list).
+  fontSize_->lineEdit()->installEventFilter(new TReturnFilter(fontSize_->lineEdit(), [this, applySize] {
+    applySize(fontSize_->lineEdit()->text());
+  }));
   RefreshColourButtons();
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "core/Prompts.h"
 #include "core/Rounding.h"
 #include "objects/Barcode.h"
+#include "objects/BarcodeTemplate.h"
 #include "ui/dialogs/ColourList.h"
 
 namespace ornis {
@@ -219,8 +221,44 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   serialForm->addRow(zeroFill_);
   serialForm->addRow(QStringLiteral("系列号位数:"), width_);
   g->addLayout(serialForm);
+
+  // A template of literal text and fields: several fields in one symbol.
+  template_ = new QRadioButton(tr("模板"));
+  source_->addButton(template_, dgTemplate);
+  g->addWidget(template_);
+  templateEdit_ = new QPlainTextEdit;
+  templateEdit_->setPlaceholderText(tr("BEGIN:VCARD\nN:{이름}\nTEL:{전화번호}\nEND:VCARD"));
+  templateEdit_->setToolTip(tr("Field names in braces are filled from each record; \\n is a line break."));
+  templateEdit_->setFixedHeight(72);
+  g->addWidget(templateEdit_);
   g->addStretch();
   tabs_->addTab(general, QStringLiteral("常规"));
+
+  // Tab of the matrix kinds' options and the rotation of every kind.
+  auto* symbolTab = new QWidget;
+  auto* sf = new QFormLayout(symbolTab);
+  rotation_ = new QComboBox;
+  for (int a : {0, 90, 180, 270}) rotation_->addItem(tr("%1°").arg(a), a);
+  sf->addRow(tr("旋转:"), rotation_);
+  ecc_ = new QComboBox;
+  sf->addRow(tr("纠错级别:"), ecc_);
+  size_ = new QComboBox;
+  sf->addRow(tr("尺寸:"), size_);
+  shape_ = new QComboBox;
+  shape_->addItem(tr("正方形"));
+  shape_->addItem(tr("长方形"));
+  sf->addRow(tr("形状:"), shape_);
+  gs1_ = new QCheckBox(tr("GS1 数据"));
+  sf->addRow(gs1_);
+  eci_ = new QCheckBox(tr("UTF-8 (ECI)"));
+  eci_->setChecked(true);
+  sf->addRow(eci_);
+  quiet_ = new QSpinBox;
+  quiet_->setRange(-1, kMaxQuietZone);
+  quiet_->setSpecialValueText(tr("标准"));
+  quiet_->setValue(-1);
+  sf->addRow(tr("静区 (模块):"), quiet_);
+  tabs_->addTab(symbolTab, tr("二维码"));
 
   // Tab "字体/颜色".
   auto* looks = new QWidget;
@@ -255,6 +293,11 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   top->addLayout(side);
   preview_ = new TBarcodePreview(engine_);
   side->addWidget(preview_);
+  error_ = new QLabel;
+  error_->setWordWrap(true);
+  error_->setStyleSheet(QStringLiteral("color: #c00000"));
+  error_->setMaximumWidth(264);
+  side->addWidget(error_);
   auto* saveGroup = new QGroupBox(QStringLiteral("保存"));
   auto* s = new QVBoxLayout(saveGroup);
   auto* typeGroup = new QGroupBox(QStringLiteral("图像类型"));
@@ -299,7 +342,15 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
     engine_.SetTypBarCode(static_cast<TTypBarCode>(index));
     const QSignalBlocker block(content_);
     content_->setText(engine_.BarCode());
+    FillSymbolOptions();
+    ApplySourceRule();
   });
+  for (QComboBox* box : {ecc_, size_, shape_})
+    connect(box, &QComboBox::activated, this, [this] { ApplySymbolOptions(); });
+  for (QCheckBox* box : {gs1_, eci_}) connect(box, &QCheckBox::toggled, this, [this] { ApplySymbolOptions(); });
+  connect(quiet_, &QSpinBox::valueChanged, this, [this] { ApplySymbolOptions(); });
+  connect(templateEdit_, &QPlainTextEdit::textChanged, this, [this] { ApplyTemplatePreview(); });
+  connect(&engine_, &TCustomEAN::Changed, this, [this] { ShowError(); });
   connect(content_, &QLineEdit::textChanged, this, [this](const QString& text) { engine_.SetBarCode(text); });
   connect(source_, &QButtonGroup::idClicked, this, [this] { ApplySourceRule(); });
   connect(start_, &TInt64SpinBox::ValueChanged, this, [this] { BuildSerialPreview(); });
@@ -338,8 +389,11 @@ void TfmBarCode::PushEngine(const TBarcodeEngineValues& v) {
   style.LinesColor = v.LinesColor;
   style.Font = MakeFont(v.Font.Name, v.Font.Size, v.Font.Style);
   style.FontColor = v.Font.Color;
+  style.Symbol = v.Symbol;
   engine_.SetStyle(style);
   engine_.SetBarCode(v.BarCode);
+  const QSignalBlocker block(rotation_);
+  rotation_->setCurrentIndex(std::max(0, rotation_->findData(QuarterTurn(v.Angle))));
 }
 
 TBarcodeEngineValues TfmBarCode::EngineValues() const {
@@ -356,7 +410,72 @@ TBarcodeEngineValues TfmBarCode::EngineValues() const {
   v.Font.Color = engine_.FontColor();
   v.Font.Style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0) |
                  (f.strikeOut() ? fsStrikeOut : 0);
+  v.Angle = rotation_->currentData().toInt();
+  v.Symbol = engine_.SymbolOptions();
   return v;
+}
+
+void TfmBarCode::FillSymbolOptions() {
+  const TTypBarCode t = engine_.TypBarCode();
+  const TSymbolOptions o = engine_.SymbolOptions();
+  const QSignalBlocker b1(ecc_), b2(size_), b3(shape_), b4(gs1_), b5(eci_), b6(quiet_);
+  ecc_->clear();
+  ecc_->addItem(tr("自动"), -1);
+  const QStringList eccNames = SymbolEccNames(t);
+  const int eccBase = t == bcAztec ? 1 : 0;  // Aztec counts its levels from 1
+  for (int i = 0; i < eccNames.size(); ++i) ecc_->addItem(eccNames[i], i + eccBase);
+  ecc_->setCurrentIndex(std::max(0, ecc_->findData(o.EccLevel)));
+  size_->clear();
+  size_->addItem(tr("自动"), 0);
+  const QStringList sizeNames = SymbolSizeNames(t);
+  for (int i = 0; i < sizeNames.size(); ++i) size_->addItem(sizeNames[i], i + 1);
+  size_->setCurrentIndex(std::max(0, size_->findData(o.SymbolSize)));
+  shape_->setCurrentIndex(o.Shape == 1 ? 1 : 0);
+  gs1_->setChecked(o.Gs1 || t == bcGS1_128);
+  eci_->setChecked(o.Eci);
+  quiet_->setValue(o.QuietZone);
+  const bool symbol = IsSymbolType(t);
+  ecc_->setEnabled(eccNames.size() > 0);
+  size_->setEnabled(sizeNames.size() > 0);
+  shape_->setEnabled(t == bcDataMatrix);
+  gs1_->setEnabled(t == bcQRCode || t == bcDataMatrix || t == bcAztec);
+  eci_->setEnabled(symbol && t != bcMicroQR && t != bcGS1_128);
+  quiet_->setEnabled(symbol);
+}
+
+void TfmBarCode::ApplySymbolOptions() {
+  TSymbolOptions o = engine_.SymbolOptions();
+  o.EccLevel = ecc_->currentData().toInt();
+  o.SymbolSize = size_->currentData().toInt();
+  o.Shape = shape_->currentIndex();
+  o.Gs1 = gs1_->isChecked() && engine_.TypBarCode() != bcGS1_128;
+  o.Eci = eci_->isChecked();
+  o.QuietZone = quiet_->value();
+  engine_.SetSymbolOptions(o);
+}
+
+void TfmBarCode::ShowError() {
+  QString why;
+  const TBarcodeCheck check = engine_.Check();
+  if (check.error != erOK)
+    why = check.message.isEmpty() ? tr("The text cannot be drawn as %1 (%2).")
+                                        .arg(BarcodeDisplayName(engine_.TypBarCode()).trimmed(),
+                                             LastPaintErrorName(check.error))
+                                  : check.message;
+  error_->setText(why);
+}
+
+QString TfmBarCode::Template() const { return templateEdit_->toPlainText(); }
+
+void TfmBarCode::SetTemplate(const QString& text) {
+  const QSignalBlocker block(templateEdit_);
+  templateEdit_->setPlainText(text);
+}
+
+void TfmBarCode::ApplyTemplatePreview() {
+  if (Source() != dgTemplate) return;
+  // The preview shows the template with each field's name in its place.
+  engine_.SetBarCode(ExpandBarcodeTemplate(templateEdit_->toPlainText(), [](const QString& name) { return name; }));
 }
 
 void TfmBarCode::ShowEngine() {
@@ -367,6 +486,8 @@ void TfmBarCode::ShowEngine() {
   transparent_->setChecked(engine_.Transparent());
   SelectColour(background_, engine_.BackgroundColor());
   SelectColour(lines_, engine_.LinesColor());
+  FillSymbolOptions();
+  ShowError();
   tabs_->setCurrentIndex(0);
 }
 
@@ -437,8 +558,10 @@ void TfmBarCode::ApplySourceRule() {
                      static_cast<QWidget*>(step_), static_cast<QWidget*>(zeroFill_)})
     w->setEnabled(s == dgSerial);
   width_->setEnabled(s == dgSerial && zeroFill_->isChecked());
+  templateEdit_->setEnabled(s == dgTemplate);
   if (s == dgFixed) engine_.SetBarCode(content_->text());
   if (s == dgSerial) BuildSerialPreview();
+  if (s == dgTemplate) ApplyTemplatePreview();
 }
 
 void TfmBarCode::ApplyZeroFill() {

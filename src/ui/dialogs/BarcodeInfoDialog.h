@@ -13,6 +13,8 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -83,6 +85,9 @@ class TfmBarCode : public QDialog {
   void GetSerial(TBarcodeDialogValues& values) const;
   TdzDataGubun Source() const;
   QString ChosenField() const;
+  // The template of the template source ("{field}" names in literal text).
+  QString Template() const;
+  void SetTemplate(const QString& text);
 
   // Rule 1: the controls show the engine (also on each show).
   void ShowEngine();
@@ -115,6 +120,17 @@ class TfmBarCode : public QDialog {
   QRadioButton* ToFileButton() const { return toFile_; }
   QRadioButton* ToClipboardButton() const { return toClipboard_; }
   QLineEdit* FileNameEdit() const { return fileName_; }
+  QRadioButton* TemplateButton() const { return template_; }
+  QPlainTextEdit* TemplateEdit() const { return templateEdit_; }
+  QComboBox* RotationList() const { return rotation_; }
+  QComboBox* EccList() const { return ecc_; }
+  QComboBox* SizeList() const { return size_; }
+  QComboBox* ShapeList() const { return shape_; }
+  QCheckBox* Gs1Box() const { return gs1_; }
+  QCheckBox* EciBox() const { return eci_; }
+  QSpinBox* QuietZoneSpin() const { return quiet_; }
+  // Why the engine cannot draw the text (empty while it can).
+  QLabel* ErrorLabel() const { return error_; }
 
   // The member table's bookkeeping fields, left out of the field list.
   static QStringList HiddenFields();
@@ -128,6 +144,11 @@ class TfmBarCode : public QDialog {
   void ApplyZeroFill();
   void ImageTypeChanged();
   void TargetChanged();
+  // The symbol options' lists follow the chosen kind.
+  void FillSymbolOptions();
+  void ApplySymbolOptions();
+  void ShowError();
+  void ApplyTemplatePreview();
 
   TEan engine_;
   bool dataSetOpen_ = false;
@@ -148,6 +169,12 @@ class TfmBarCode : public QDialog {
   QRadioButton *bitmap_, *metafile_, *toFile_, *toClipboard_;
   QLineEdit* fileName_;
   QPushButton *browse_, *save_;
+  QRadioButton* template_;
+  QPlainTextEdit* templateEdit_;
+  QComboBox *rotation_, *ecc_, *size_, *shape_;
+  QCheckBox *gs1_, *eci_;
+  QSpinBox* quiet_;
+  QLabel* error_;
 };
 
 }  // namespace ornis

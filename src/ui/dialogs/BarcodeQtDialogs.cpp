@@ -17,6 +17,7 @@ void TQtBarcodeDialogs::PrepareBarcode(bool pushEngine, const TBarcodeDialogValu
   if (pushEngine) dialog.PushEngine(values.Engine);
   else dialog.Engine().SetBarCode(values.Engine.BarCode);
   dialog.SetSerial(values);
+  dialog.SetTemplate(values.Template);
   dialog.ShowEngine();
   dialog.SetUp(values.DataSet, values.DataField, values.DataGubun);
 }
@@ -27,6 +28,7 @@ void TQtBarcodeDialogs::TakeBarcode(TBarcodeDialogValues& values) {
   dialog.GetSerial(values);
   values.DataGubun = dialog.Source();
   values.DataField = dialog.ChosenField();
+  values.Template = dialog.Template();
 }
 
 bool TQtBarcodeDialogs::EditBarcode(bool pushEngine, TBarcodeDialogValues& values) {

@@ -592,6 +592,21 @@ TEST_F(DataWindow, TheCurrentDataCommandsWindowClosesWithoutQuestions) {
   EXPECT_EQ(o.sortOrder, QStringLiteral("[이름]"));
 }
 
+// What a script installs instead of a person: the window runs, closes
+// towards the design and hands over its range.
+TEST_F(DataWindow, AnInstalledRunnerTakesThePersonsPlace) {
+  test::ScopedDataWindowRunner runner(1);
+  TfmInputData window(conn, kDataKindAddress);
+  window.OpenedForLinking = true;
+  window.Execute();
+  EXPECT_FALSE(window.isVisible());
+  const DataWindowOutcome o = window.Outcome();
+  EXPECT_TRUE(o.linkToDesign);
+  EXPECT_EQ(o.printRange, 1);
+  EXPECT_EQ(o.sortOrder, QStringLiteral("Group_No"));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(DataWindow, ColumnWidthsAndOrderAreRememberedPerFile) {
   Show();
   QHeaderView* h = w->dgMember()->horizontalHeader();

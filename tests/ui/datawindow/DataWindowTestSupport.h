@@ -1,6 +1,7 @@
 #pragma once
 // Small address books and data files for the data window tests, made with
 // the program's own table statements, and readers of what the files hold.
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -9,6 +10,8 @@
 
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
+#include "ui/datawindow/DataRange.h"
+#include "ui/datawindow/InputData.h"
 
 namespace ornis::test {
 
@@ -80,5 +83,29 @@ inline void ShowActive(QWidget* window) {
   window->activateWindow();
   (void)QTest::qWaitForWindowActive(window);
 }
+
+// For tests that open data files through the main window: while it lives,
+// the data window shows and closes at once towards the design, choosing the
+// given print range, as a user pressing "关闭" and "确定" would (no sheet
+// selector, no field placement).
+class ScopedDataWindowRunner {
+ public:
+  explicit ScopedDataWindowRunner(int range = 3) {
+    TfmInputData::SetRunner([range](TfmInputData& w) {
+      w.Links = {};
+      w.ExecDialog = [range](QDialog& d) {
+        auto* r = qobject_cast<TfmDataRange*>(&d);
+        if (!r) return int(QDialog::Rejected);
+        (range == 1 ? r->rbSelected() : range == 2 ? r->rbGroup() : r->rbAll())->setChecked(true);
+        return int(QDialog::Accepted);
+      };
+      w.show();
+      w.CloseToDesign();
+    });
+  }
+  ~ScopedDataWindowRunner() { TfmInputData::SetRunner(nullptr); }
+  ScopedDataWindowRunner(const ScopedDataWindowRunner&) = delete;
+  ScopedDataWindowRunner& operator=(const ScopedDataWindowRunner&) = delete;
+};
 
 }  // namespace ornis::test
