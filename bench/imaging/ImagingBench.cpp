@@ -3,6 +3,14 @@
 // with; the slow kernels (median, oilify) also at a larger size. Each
 // operation should take well under a second in an optimised build, except
 // the slow ones, which show progress.
+//
+// Oilify (BM_Op/1078, BM_OpKernel/1078/*) slides its box along the rows with
+// a histogram that also sums the colours, and shares bands of rows with the
+// thread pool. Release build on the 2-core development machine while two
+// other builds ran (load 2.7), same picture, wall time:
+//   box 3 (the dialog's default)  1271 ms before, 611 ms after
+//   box 7                         6288 ms before, 1054 ms after
+//   box 15                        8753 ms before, 3710 ms after
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -7,7 +7,7 @@ PRAGMA application_id = 1330794051;  -- 0x4F524E43, "ORNC"
 -- The catalogue's version: raised by one with every change of these files,
 -- so that users' copies take the new rows (the keys of shipped makers,
 -- types and products are never reused).
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 PRAGMA foreign_keys = ON;
 
 -- Paper sizes.

@@ -1,13 +1,13 @@
 #include "barcode/BarcodePicture.h"
 
 #include "barcode/GlyphText.h"
+#include "core/FileOutput.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace ornis {
 
@@ -155,10 +155,8 @@ bool TBarcodePicture::SaveToFile(const QString& path, QString* error) const {
   } else {
     return fail(QStringLiteral("unknown picture type \"%1\" (use .bmp, .png, .svg, .wmf or .emf)").arg(ext));
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(bytes) != bytes.size()) return fail(file.errorString());
-  if (!file.commit()) return fail(file.errorString());
+  QString writeError;
+  if (!WriteFileBytes(path, bytes, &writeError)) return fail(writeError);
   return true;
 }
 

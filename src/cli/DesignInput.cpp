@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include "core/FileInput.h"
 #include "core/SettingsStore.h"
 #include "designfile/DesignCodec.h"
 
@@ -42,12 +43,14 @@ CodePage TakeCodePage(QStringList& args, bool* ok) {
 
 std::optional<DesignRecord> ReadDesignFile(const QString& path, const CodePage& page, bool acceptNewer,
                                            QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+  // Read with a limit: a huge or endless input (a device, a pipe) is
+  // refused instead of taking all the memory there is.
+  QByteArray bytes;
+  QString reason;
+  if (!ReadWholeFile(path, kMaxDesignFileBytes, &bytes, &reason)) {
+    *error = QStringLiteral("cannot open %1: %2").arg(path, reason);
     return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
   switch (ClassifyHeader(bytes)) {
     case HeaderKind::NotADesign:
       *error = QStringLiteral("%1 is not a design file").arg(path);

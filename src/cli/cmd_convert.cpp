@@ -1,9 +1,8 @@
 // ornisflex-batch convert: reads a design file and writes it again in the
 // current version.
-#include <QSaveFile>
-
 #include "cli/BatchCommand.h"
 #include "cli/DesignInput.h"
+#include "core/FileOutput.h"
 #include "designfile/DesignCodec.h"
 
 namespace ornis::cli {
@@ -35,8 +34,8 @@ int Run(const QStringList& input) {
     Err() << "ornisflex-batch convert: " << error << "\n";
     return kExitInput;
   }
-  QSaveFile file(args[1]);
-  if (!file.open(QIODevice::WriteOnly) || file.write(WriteDesignBytes(*design, outPage)) < 0 || !file.commit()) {
+  FileOutput file(args[1], {.DashIsStandardOutput = true});
+  if (!file.open(QIODevice::WriteOnly) || file.write(WriteDesignBytes(*design, outPage)) < 0 || !file.Commit()) {
     Err() << "ornisflex-batch convert: cannot write " << args[1] << ": " << file.errorString() << "\n";
     return kExitFailure;
   }
@@ -49,7 +48,8 @@ const BatchCommandRegistrar kRegistrar(BatchCommand{
                    "Reads a design file of any version and writes it in the current version.\n"
                    "Texts are read in the --code-page (default: the program's setting) and written\n"
                    "in the --to-code-page (default: the same); texts that page cannot hold make the\n"
-                   "file store all its texts as UTF-8. OUT is replaced only when all was written.\n\n"
+                   "file store all its texts as UTF-8. OUT is replaced only when all was written;\n"
+                   "\"-\" writes standard output.\n\n"
                    "Exit status: 0 written, 2 usage error, 3 IN cannot be read, 1 OUT cannot be written.")
         .arg(kSynopsis),
     Run});

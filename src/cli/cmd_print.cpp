@@ -23,6 +23,7 @@
 #include "cli/BatchSettings.h"
 #include "cli/CsvPrintData.h"
 #include "cli/DesignInput.h"
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "data/DataCursor.h"
 #include "data/DataError.h"
@@ -53,6 +54,8 @@ const QString kHelp = QStringLiteral(
     "on a printer. Each page is written as soon as it is full, so memory stays the same\n"
     "however many records are printed.\n\n"
     "  -o, --output OUT.pdf  the PDF file; it is replaced only when every page was written\n"
+    "                        (a link's target is written; a device or a named pipe gets the\n"
+    "                        PDF as a stream; '-' writes it to standard output)\n"
     "  --printer NAME        a printer instead of a file\n"
     "  --data FILE           the data table for a mail merge, instead of the data file the\n"
     "                        design is linked to: a data file of the program, or a comma-\n"
@@ -74,7 +77,12 @@ const QString kHelp = QStringLiteral(
     "  --quiet               no progress line (shown on standard error for runs over a second)\n\n"
     "Exit status: 0 printed, 1 the output could not be written, 2 usage error,\n"
     "3 the design or the data cannot be read (also: a field the data lacks, no records),\n"
+    "4 printed, but a barcode could not carry the text of some records and shows the error\n"
+    "mark there (each such record is named on standard error: \"record N: why\"),\n"
     "130 interrupted (nothing is printed and OUT is left as it was).");
+
+// Printed, but some labels show a barcode's error mark.
+constexpr int kExitMarked = 4;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 extern "C" void OnInterrupt(int) { g_interrupted = 1; }
@@ -356,43 +364,19 @@ QStringList BoundFields(const DesignRecord& design) {
   return fields;
 }
 
-// Where a PDF is written until it is complete: a hidden file beside OUT,
-// renamed over OUT at the end (removed when anything fails).
+// Where a PDF is written until it is complete: a hidden file beside OUT
+// (a link's target), renamed over it at the end, or, for a device, a pipe
+// or "-" (standard output), a private file copied into it at the end; it
+// is removed when anything fails.
 class PendingOutput {
  public:
-  explicit PendingOutput(const QString& out) : out_(out) {
-    const QFileInfo fi(out);
-    file_.setFileTemplate(fi.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(fi.fileName())));
-  }
-  bool Create(QString* error) {
-    if (QFileInfo(out_).isDir()) {
-      *error = QStringLiteral("%1 is a folder").arg(out_);
-      return false;
-    }
-    if (!file_.open()) {
-      *error = file_.errorString();
-      return false;
-    }
-    file_.close();
-    return true;
-  }
-  QString Path() const { return file_.fileName(); }
-  bool Commit(QString* error) {
-    if (std::rename(QFile::encodeName(Path()).constData(), QFile::encodeName(out_).constData()) != 0) {
-      *error = QString::fromLocal8Bit(std::strerror(errno));
-      return false;
-    }
-    file_.setAutoRemove(false);
-    // The temporary file was private; OUT gets the permissions of a new file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(QFile::encodeName(out_).constData(), 0666 & ~mask);
-    return true;
-  }
+  explicit PendingOutput(const QString& out) : staged_(out, {.DashIsStandardOutput = true}) {}
+  bool Create(QString* error) { return staged_.Begin(error); }
+  QString Path() const { return staged_.StagePath(); }
+  bool Commit(QString* error) { return staged_.Commit(error); }
 
  private:
-  QString out_;
-  QTemporaryFile file_;
+  StagedOutput staged_;
 };
 
 int Run(const QStringList& input) {
@@ -545,6 +529,16 @@ int Run(const QStringList& input) {
   if (pending) {
     if (!preview.CorrectPdfPaper(pending->Path()) || !pending->Commit(&error))
       return fail(kExitFailure, QStringLiteral("cannot write %1: %2").arg(o.output, error));
+  }
+  if (!result.Problems.isEmpty()) {
+    // Printed, with the error mark where a barcode could not be drawn.
+    constexpr qsizetype kShown = 20;
+    for (qsizetype i = 0; i < std::min(kShown, result.Problems.size()); ++i)
+      Err() << who << result.Problems.at(i) << "\n";
+    if (result.Problems.size() > kShown)
+      Err() << who << QStringLiteral("... and %1 more").arg(result.Problems.size() - kShown) << "\n";
+    Err().flush();
+    return kExitMarked;
   }
   return kExitOk;
 }

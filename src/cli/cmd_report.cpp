@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "cli/BatchCommand.h"
 #include "cli/DesignInput.h"
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "data/CsvRecordFile.h"
 #include "data/DataConnection.h"
@@ -52,9 +52,10 @@ const QString kHelp = QStringLiteral(
     "                        (default: by group)\n"
     "  -o, --output OUT      the report as a PDF file, or its first page as a PNG picture\n"
     "                        (OUT ending in .png, at --dpi, default 96); OUT is replaced only\n"
-    "                        when it was written whole\n"
+    "                        when it was written whole ('-': the PDF to standard output)\n"
     "  --csv OUT.csv         the report's columns and records as comma-separated text\n"
-    "                        (UTF-8 with a byte-order mark); may go with -o\n"
+    "                        (UTF-8 with a byte-order mark); may go with -o ('-': to\n"
+    "                        standard output)\n"
     "  --single-page         stop when the first page is full (as the preview does)\n"
     "  --code-page CP        the code page of the template and of comma-separated data that\n"
     "                        is not UTF-8 (default: the program's setting)\n"
@@ -178,41 +179,18 @@ class ProgressLine : public TReportProgress {
 };
 
 // Where an output is written until it is complete: a hidden file beside
-// OUT, renamed over OUT at the end (removed when anything fails).
+// OUT (a link's target), renamed over it at the end, or, for a device, a
+// pipe or "-" (standard output), a private file copied into it at the end;
+// it is removed when anything fails.
 class PendingFile {
  public:
-  explicit PendingFile(const QString& out) : out_(out) {
-    const QFileInfo fi(out);
-    file_.setFileTemplate(fi.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(fi.fileName())));
-  }
-  bool Create(QString* error) {
-    if (QFileInfo(out_).isDir()) {
-      *error = QStringLiteral("%1 is a folder").arg(out_);
-      return false;
-    }
-    if (!file_.open()) {
-      *error = file_.errorString();
-      return false;
-    }
-    file_.close();
-    return true;
-  }
-  QString Path() const { return file_.fileName(); }
-  bool Commit(QString* error) {
-    if (std::rename(QFile::encodeName(Path()).constData(), QFile::encodeName(out_).constData()) != 0) {
-      *error = QString::fromLocal8Bit(std::strerror(errno));
-      return false;
-    }
-    file_.setAutoRemove(false);
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(QFile::encodeName(out_).constData(), 0666 & ~mask);
-    return true;
-  }
+  explicit PendingFile(const QString& out) : staged_(out, {.DashIsStandardOutput = true}) {}
+  bool Create(QString* error) { return staged_.Begin(error); }
+  QString Path() const { return staged_.StagePath(); }
+  bool Commit(QString* error) { return staged_.Commit(error); }
 
  private:
-  QString out_;
-  QTemporaryFile file_;
+  StagedOutput staged_;
 };
 
 struct Options {
@@ -329,7 +307,7 @@ int Run(const QStringList& input) {
   int result = kExitOk;
   try {
     if (!o.csv.isEmpty()) {
-      const int written = WriteReportCsv(report, *records, o.csv, &error, &progress);
+      const int written = WriteReportCsv(report, *records, o.csv, &error, &progress, {.DashIsStandardOutput = true});
       if (g_interrupted) {
         progress.EndLine();
         return fail(130, QStringLiteral("interrupted; %1 was not written").arg(o.csv));

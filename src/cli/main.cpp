@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <algorithm>
 
+#include "data/import/ImportSources.h"
 #include "cli/BatchCommand.h"
 #include "core/Fonts.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName(QStringLiteral("ornisflex-batch"));
   QGuiApplication::setApplicationVersion(QStringLiteral(ORNIS_VERSION_STRING));
   ornis::InstallFontSubstitutions();
+  // Every foreign table kind can be read (print --data, info, import).
+  ornis::RegisterImportSources();
 
   QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) {

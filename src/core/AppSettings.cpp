@@ -6,7 +6,8 @@
 namespace ornis {
 
 void AppSettings::Read(SettingsStore& s, const QString& homeFolder, const QString& version) {
-  if (!s.Contains(QStringLiteral("InstallBuild"))) s.WriteString(QStringLiteral("InstallBuild"), version);
+  firstStart = !s.Contains(QStringLiteral("InstallBuild"));
+  if (firstStart) s.WriteString(QStringLiteral("InstallBuild"), version);
   installBuild = s.Raw().value(QStringLiteral("InstallBuild")).toString();
   s.WriteString(QStringLiteral("HomePath"), homeFolder);
   homePath = homeFolder;

@@ -16,6 +16,9 @@ inline const QString kDefaultDesignPath = QStringLiteral("我的文档\\Pavorin\
 
 struct AppSettings {
   QString installBuild;
+  // True when this start wrote "InstallBuild": the program's first start
+  // for this user.
+  bool firstStart = false;
   QString homePath;
   bool showBasicToolbar = true;
   bool showFontToolbar = true;

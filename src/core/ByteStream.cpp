@@ -1,22 +1,23 @@
 #include "core/ByteStream.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace ornis {
 
 void ByteReader::Fail(const QString& why) const {
-  throw FormatError(QStringLiteral("%1 (at byte %2)").arg(why, QString::number(pos_)));
+  throw FormatError(QCoreApplication::translate("ByteReader", "%1 (位于第 %2 字节)").arg(why, QString::number(pos_)));
 }
 
 void ByteReader::Need(qsizetype count) const {
   if (count < 0 || count > data_.size() - pos_)
-    Fail(QStringLiteral("unexpected end of data: %1 more bytes needed, %2 left")
+    Fail(QCoreApplication::translate("ByteReader", "数据意外结束: 还需要 %1 个字节, 只剩 %2 个")
              .arg(count)
              .arg(data_.size() - pos_));
 }
 
 void ByteReader::Seek(qsizetype position) {
-  if (position < 0 || position > data_.size()) Fail(QStringLiteral("seek outside the data"));
+  if (position < 0 || position > data_.size()) Fail(QCoreApplication::translate("ByteReader", "定位超出数据范围"));
   pos_ = position;
 }
 
@@ -72,7 +73,7 @@ Extended ByteReader::Ext() {
 
 Extended ByteReader::FiniteExt() {
   const Extended v = Ext();
-  if (!IsFiniteExtended(v)) Fail(QStringLiteral("a number is not finite"));
+  if (!IsFiniteExtended(v)) Fail(QCoreApplication::translate("ByteReader", "数值不是有限数"));
   return v;
 }
 
@@ -85,7 +86,7 @@ QByteArray ByteReader::Bytes(qsizetype count) {
 
 QByteArray ByteReader::LengthPrefixed(std::uint32_t maxLength) {
   const std::uint32_t n = U32();
-  if (n > maxLength) Fail(QStringLiteral("a length of %1 bytes is too large").arg(n));
+  if (n > maxLength) Fail(QCoreApplication::translate("ByteReader", "长度 %1 字节过大").arg(n));
   return Bytes(static_cast<qsizetype>(n));
 }
 

@@ -41,7 +41,8 @@ YesNoCancel ScriptedPrompts::AskYesNoCancel(const QString& text) {
   return a;
 }
 
-QString ScriptedPrompts::ChooseOpenFile(const QString& title, const QString&, const QString&) {
+QString ScriptedPrompts::ChooseOpenFile(const QString& title, const QString& filter, const QString& folder) {
+  fileChoices.push_back({title, filter, folder, QString()});
   Log(title, QString());
   if (fileAnswers.empty()) return {};
   QString a = fileAnswers.front();
@@ -49,9 +50,14 @@ QString ScriptedPrompts::ChooseOpenFile(const QString& title, const QString&, co
   return a;
 }
 
-QString ScriptedPrompts::ChooseSaveFile(const QString& title, const QString&, const QString&,
-                                        const QString&) {
-  return ChooseOpenFile(title, QString(), QString());
+QString ScriptedPrompts::ChooseSaveFile(const QString& title, const QString& filter, const QString& folder,
+                                        const QString& defaultExt) {
+  fileChoices.push_back({title, filter, folder, defaultExt});
+  Log(title, QString());
+  if (fileAnswers.empty()) return {};
+  QString a = fileAnswers.front();
+  fileAnswers.pop_front();
+  return a;
 }
 
 QStringList ScriptedPrompts::Texts() const {

@@ -61,6 +61,14 @@ class ScriptedPrompts : public Prompts {
   std::deque<YesNoCancel> yesNoCancelAnswers;
   std::deque<QString> fileAnswers;
   std::vector<Message> messages;
+  // Every file choice as it was asked (defaultExt empty for open choices).
+  struct FileChoice {
+    QString title;
+    QString filter;
+    QString folder;
+    QString defaultExt;
+  };
+  std::vector<FileChoice> fileChoices;
 
   QStringList Texts() const;
   void Clear() { messages.clear(); }

@@ -1,7 +1,6 @@
 #include "data/CsvExport.h"
 
-#include <QSaveFile>
-
+#include "core/FileOutput.h"
 #include "data/CursorTableModel.h"
 #include "data/DataError.h"
 
@@ -19,7 +18,7 @@ QString CsvField(const QString& text, bool alwaysQuote) {
 bool WriteGridCsv(const CursorTableModel& grid, const QString& path, const CsvOptions& options, QString* error) {
   DataCursor* cursor = grid.Cursor();
   if (!cursor) return false;
-  QSaveFile file(path);
+  FileOutput file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
     return false;
@@ -56,10 +55,10 @@ bool WriteGridCsv(const CursorTableModel& grid, const QString& path, const CsvOp
   }
   cursor->EnableControls();
   if (!ok) {
-    file.cancelWriting();
+    file.Cancel();
     return false;
   }
-  if (!file.commit()) {
+  if (!file.Commit()) {
     if (error) *error = file.errorString();
     return false;
   }

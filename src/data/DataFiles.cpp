@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
 
+#include "core/FileOutput.h"
 #include "data/DataConnection.h"
 #include "data/DataCursor.h"
 #include "data/DataError.h"
@@ -34,18 +34,16 @@ void CreateDataFileAtomically(const QString& target, qint32 applicationId, int v
   const QFileInfo fi(target);
   const QString folder = fi.absolutePath();
   if (!QFileInfo(folder).isDir()) throw DataError(QStringLiteral("The folder '%1' does not exist.").arg(folder));
-  QString tempPath;
-  {
-    QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".") + fi.fileName() + QStringLiteral(".XXXXXX")));
-    if (!reserve.open()) throw DataError(QStringLiteral("'%1' cannot be created: %2").arg(target, reserve.errorString()));
-    tempPath = reserve.fileName();
-    // The reserved name is free again when reserve goes; the database is
-    // created under it at once.
-  }
-  auto removeTemp = [&] {
-    QFile::remove(tempPath);
-    QFile::remove(tempPath + QStringLiteral("-journal"));
-  };
+  // A link is followed and its target replaced; anything there that is not
+  // a regular file (a device, a pipe) is refused, since a database needs a
+  // file of its own. The engine creates the file under a name reserved in
+  // the target's folder, and it replaces the target at the end.
+  StagedOutput staged(target, {.RegularOnly = true});
+  QString stageError;
+  if (!staged.Begin(&stageError, true))
+    throw DataError(QStringLiteral("'%1' cannot be created: %2").arg(target, stageError));
+  const QString tempPath = staged.StagePath();
+  auto removeTemp = [&] { staged.Cancel(); };
   try {
     DataConnection conn(QStringLiteral("create"));
     conn.CreateNew(tempPath);
@@ -56,11 +54,8 @@ void CreateDataFileAtomically(const QString& target, qint32 applicationId, int v
     removeTemp();
     throw;
   }
-  // rename() replaces an existing target in one step.
-  if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
-    removeTemp();
-    throw DataError(QStringLiteral("'%1' cannot be written.").arg(target));
-  }
+  // The rename replaces an existing target in one step.
+  if (!staged.Commit(&stageError)) throw DataError(QStringLiteral("'%1' cannot be written: %2").arg(target, stageError));
 }
 
 Filter MemberRangeFilter(int range, int groupNo) {

@@ -1,5 +1,6 @@
 #include "data/DataSource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +36,13 @@ DataSourceSpec DataSourceFor(const QString& path) {
   spec.extension = DataFileExtension(path);
   const QFileInfo fi(path);
   spec.kind = SniffDataFile(path);
+  spec.file = fi.absoluteFilePath();
   if (spec.kind == DataFileKind::None) {
     static const QHash<QString, DataFileKind> kByExt = {
         {QStringLiteral("sqlite"), DataFileKind::Sqlite}, {QStringLiteral("mdb"), DataFileKind::Access},
         {QStringLiteral("dbf"), DataFileKind::DBase},     {QStringLiteral("db"), DataFileKind::Paradox},
         {QStringLiteral("xls"), DataFileKind::Excel},     {QStringLiteral("htm"), DataFileKind::Html},
-        {QStringLiteral("csv"), DataFileKind::Csv},
+        {QStringLiteral("csv"), DataFileKind::Csv},       {QStringLiteral("ods"), DataFileKind::Excel},
     };
     spec.kind = kByExt.value(spec.extension, DataFileKind::None);
   }
@@ -98,7 +100,7 @@ void RegisterTableSource(DataFileKind kind, TableSourceFactory factory) {
 std::unique_ptr<TableSource> CreateTableSource(const DataSourceSpec& spec) {
   const auto it = Factories().constFind(static_cast<int>(spec.kind));
   if (spec.kind == DataFileKind::None || it == Factories().constEnd())
-    throw DataError(QStringLiteral("Files of the kind '%1' cannot be read.").arg(spec.extension));
+    throw DataError(QCoreApplication::translate("DataSource", "无法读取 '%1' 类型的文件.").arg(spec.extension));
   return (*it)(spec);
 }
 

@@ -14,6 +14,8 @@ namespace ornis {
 
 class CodePage;
 
+// Excel stands for every spreadsheet workbook: .xls, .xlsx and .ods, told
+// apart by their first bytes when they are read.
 enum class DataFileKind { None, Sqlite, Access, DBase, Paradox, Excel, Html, Csv };
 
 // The extension as the program counts it: the three characters after the
@@ -29,11 +31,13 @@ struct DataSourceSpec {
   QString source;        // the file, or for folder sources its folder with a trailing separator
   bool folderSource = false;
   QString tableName;     // folder sources: the table the file is inside its folder
+  QString file;          // the file itself (a folder source reads this file, not another)
 };
 
 // The source for a file: by its first bytes when they tell, else by its
-// extension: "mdb" Access, "dbf" dBase, "db" Paradox, "xls" Excel, "htm"
-// HTML, "csv" text, "sqlite" SQLite; anything else gives kind None.
+// extension: "mdb" Access, "dbf" dBase, "db" Paradox, "xls" (.xls and
+// .xlsx) and "ods" Excel, "htm" HTML, "csv" text, "sqlite" SQLite; anything
+// else gives kind None.
 DataSourceSpec DataSourceFor(const QString& path);
 
 // A reader of tables that are not in an SQL engine (Access files and the

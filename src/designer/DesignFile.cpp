@@ -1,12 +1,14 @@
 #include "designer/DesignFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <map>
 
 #include "core/ByteStream.h"
 #include "core/CodePage.h"
+#include "core/FileInput.h"
+#include "core/FileOutput.h"
 #include "designer/Designer.h"
 #include "designfile/DesignCodec.h"
 #include "designfile/ObjectConversion.h"
@@ -23,7 +25,7 @@ QString NewerVersionQuestionText(bool designFileHeader) {
 
 namespace {
 
-constexpr qint64 kMaxDesignFileSize = 512LL * 1024 * 1024;
+constexpr qint64 kMaxDesignFileSize = kMaxDesignFileBytes;
 
 // The objects of a stream, made but not yet on the surface.
 struct PendingObjects {
@@ -261,8 +263,8 @@ QByteArray DesignFile::ToBytes(const TdzDesigner& designer, const DesignDataLink
 
 bool DesignFile::SaveToFile(TdzDesigner& designer, const QString& fileName, const DesignDataLink& link,
                             QString* error) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ToBytes(designer, link)) < 0 || !file.commit()) {
+  FileOutput file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(ToBytes(designer, link)) < 0 || !file.Commit()) {
     if (error) *error = QStringLiteral("无法保存文件 %1: %2").arg(fileName, file.errorString());
     return false;
   }
@@ -271,18 +273,16 @@ bool DesignFile::SaveToFile(TdzDesigner& designer, const QString& fileName, cons
 }
 
 LoadResult DesignFile::LoadFromFile(TdzDesigner& designer, const QString& fileName, const Ask& ask) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QByteArray bytes;
+  QString reason;
+  bool tooLarge = false;
+  if (!ReadWholeFile(fileName, kMaxDesignFileSize, &bytes, &reason, {}, &tooLarge)) {
     LoadResult r;
-    r.message = QStringLiteral("无法打开文件 %1: %2").arg(fileName, file.errorString());
+    r.message = tooLarge ? QStringLiteral("文件 %1 太大, 不是设计文件.").arg(fileName)
+                         : QStringLiteral("无法打开文件 %1: %2").arg(fileName, reason);
     return r;
   }
-  if (file.size() > kMaxDesignFileSize) {
-    LoadResult r;
-    r.message = QStringLiteral("文件 %1 太大, 不是设计文件.").arg(fileName);
-    return r;
-  }
-  return LoadFromBytes(designer, file.readAll(), ask);
+  return LoadFromBytes(designer, bytes, ask);
 }
 
 LoadResult DesignFile::LoadFromBytes(TdzDesigner& designer, const QByteArray& bytes, const Ask& ask) {
@@ -310,7 +310,8 @@ LoadResult DesignFile::LoadFromBytes(TdzDesigner& designer, const QByteArray& by
     pending = MakeObjects(designer, outcome.design.Stream);
   } catch (const FormatError& e) {
     result.status = LoadStatus::Failed;
-    result.message = QStringLiteral("设计文件已损坏, 无法读取: %1").arg(e.Message());
+    // The reason follows in parentheses.
+    result.message = QCoreApplication::translate("DesignFile", "设计文件已损坏, 无法读取. (%1)").arg(e.Message());
     return result;
   }
   // Everything was read: now the surface changes.
@@ -385,8 +386,8 @@ bool DesignFile::ReadObjects(TdzDesigner& designer, const QByteArray& bytes, boo
 }
 
 bool DesignFile::SaveClipFile(const TdzDesigner& designer, const QString& fileName, QString* error) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(WriteSelection(designer)) < 0 || !file.commit()) {
+  FileOutput file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(WriteSelection(designer)) < 0 || !file.Commit()) {
     if (error) *error = QStringLiteral("无法保存文件 %1: %2").arg(fileName, file.errorString());
     return false;
   }
@@ -395,12 +396,13 @@ bool DesignFile::SaveClipFile(const TdzDesigner& designer, const QString& fileNa
 
 bool DesignFile::LoadClipFile(TdzDesigner& designer, const QString& fileName, bool select, const Ask& ask,
                               QString* error, std::vector<ObjectId>* added) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDesignFileSize) {
+  QByteArray bytes;
+  QString reason;
+  if (!ReadWholeFile(fileName, kMaxDesignFileSize, &bytes, &reason)) {
     if (error) *error = QStringLiteral("无法打开文件 %1").arg(fileName);
     return false;
   }
-  return ReadObjects(designer, file.readAll(), select, ask, error, added);
+  return ReadObjects(designer, bytes, select, ask, error, added);
 }
 
 QByteArray DesignFile::ObjectsToBytes(const std::vector<const TDZGraphic*>& objects) {

@@ -45,6 +45,7 @@ TdzDesigner::~TdzDesigner() = default;
 
 void TdzDesigner::SetModified(bool value) {
   modified_ = value;
+  if (value) ++modifiedMarks_;
   emit ChangeModified();
 }
 
@@ -264,21 +265,23 @@ TDZGraphic* TdzDesigner::AdoptObject(std::unique_ptr<TDZGraphic> object) {
   return objects_.back().get();
 }
 
-TDZGraphic* TdzDesigner::CreateObjectInRect(TObjectType kind, const QRect& rect) {
+TDZGraphic* TdzDesigner::CreateObjectInRect(TObjectType kind, const QRect& rect, bool autoSize) {
   if (!DesignOpen()) return nullptr;  // there is no label to put it on
   TDZGraphic* object = CreateObject(kind);
   if (!object) return nullptr;
+  // The size mode first, so that the field and UDF dialogs show it and the
+  // user's choice there is the one kept.
+  auto* text = kind == otLabel || kind == otData || kind == otFxLabel ? dynamic_cast<TDZCustomLabel*>(object) : nullptr;
+  if (text) {
+    text->SetAutoSize(autoSize);
+    text->SetWordWrap(!autoSize);
+  }
   if (!object->Edit(1)) {
     objects_.pop_back();
     return nullptr;
   }
   object->SetBoundsRect(rect);
-  if (kind == otLabel || kind == otData || kind == otFxLabel) {
-    if (auto* label = dynamic_cast<TDZCustomLabel*>(object)) {
-      label->SetAutoSize(false);
-      label->SetWordWrap(true);
-    }
-  }
+  if (text && text->AutoSize()) text->SetAutoSize(true);  // sized to its text from the drawn place
   object->SetVisible(true);
   ClearSelection();
   Select(object);
@@ -530,6 +533,9 @@ void TdzDesigner::PaintSheet(QPainter& painter) const {
       break;
     case stImage:
       painter.setClipRegion(labelRegion_);
+      // The picture is scaled smoothly to the zoomed label, not blown up
+      // pixel by pixel.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
       if (!sheet_.Picture().isNull())
         painter.drawImage(box, sheet_.Picture());
       else

@@ -178,7 +178,10 @@ class TdzDesigner : public QObject, public TDZSurface {
   int ObjectCount() const { return static_cast<int>(objects_.size()); }
   TDZGraphic* ObjectById(ObjectId id) const;
   TDZGraphic* CreateObject(TObjectType kind);
-  TDZGraphic* CreateObjectInRect(TObjectType kind, const QRect& rect);
+  // A text object (label, data field, UDF text) gets its size mode before
+  // its dialog opens: autoSize on sizes it to its text, off keeps the drawn
+  // rectangle with word wrap; what the dialog then sets is kept.
+  TDZGraphic* CreateObjectInRect(TObjectType kind, const QRect& rect, bool autoSize = false);
   // Takes ownership of an object made elsewhere (the file reader).
   TDZGraphic* AdoptObject(std::unique_ptr<TDZGraphic> object);
   void CloseDesign();
@@ -282,6 +285,8 @@ class TdzDesigner : public QObject, public TDZSurface {
   // These refuse while a text is edited in place; paste and clip files also
   // while no design is open.
   bool CopySelection();
+  // Every object (without group records) into the clipboard, as CopySelection.
+  bool CopyAll();
   bool Cut();
   bool PasteObjects(bool select = true);
   bool SaveClipFile(const QString& fileName, QString* error = nullptr) const;
@@ -315,6 +320,8 @@ class TdzDesigner : public QObject, public TDZSurface {
   bool ApplyFontColor(TColor color);
   bool ApplyFillColor(TColor color);
   bool ApplyLineColor(TColor color);
+  // Clears the background of texts and the brush of shapes (transparent).
+  bool ApplyNoFill();
   // The property dialog of the first selected object, its whole style then
   // copied to the others; one undo step when something changed.
   bool EditSelectedProperties();
@@ -454,6 +461,7 @@ class TdzDesigner : public QObject, public TDZSurface {
   TObjectType drawObjectType_ = otNone;
   bool singleDrawMode_ = true;
   bool modified_ = false;
+  std::uint64_t modifiedMarks_ = 0;  // times the design was marked modified: a dialog ended with OK
   bool landscape_ = false;
   bool textEditing_ = false;
   bool readingObjects_ = false;

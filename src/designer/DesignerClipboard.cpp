@@ -68,6 +68,15 @@ bool TdzDesigner::CopySelection() {
   return true;
 }
 
+bool TdzDesigner::CopyAll() {
+  if (textEditing_) return false;
+  const QByteArray bytes = DesignFile::WriteAllObjects(*this, true);
+  *clipboard_ = bytes;
+  PutOnSystemClipboard(bytes);
+  emit ChangeClipboard();
+  return true;
+}
+
 bool TdzDesigner::Cut() {
   if (selection_.empty() || textEditing_) return false;
   CopySelection();

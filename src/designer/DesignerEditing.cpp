@@ -245,18 +245,18 @@ void TdzDesigner::MouseMove(Qt::KeyboardModifiers shift, int x, int y, TObjectTy
 }
 
 void TdzDesigner::FinishDrawing(TObjectType kind, const QRect& rect, bool clicked) {
-  TDZGraphic* object = CreateObjectInRect(kind, rect);
+  // A click makes a label or data field that sizes to its text (set before
+  // the field dialog, which may change it); a drag keeps the rectangle.
+  const bool autoSize = clicked && (kind == otLabel || kind == otData);
+  TDZGraphic* object = CreateObjectInRect(kind, rect, autoSize);
   if (!object) return;  // the object refused (Edit (1))
   const ObjectId id = object->Id();
   if (clicked) {
     if (auto* label = dynamic_cast<TDZCustomLabel*>(object)) {
-      if (kind == otLabel || kind == otData) {
-        label->SetAutoSize(true);
-        label->SetWordWrap(false);
+      if (autoSize)
         UpdateHandles(label);
-      } else if (kind == otFxLabel) {
+      else if (kind == otFxLabel)
         label->SetAlignment(taCenter);
-      }
     }
   }
   if (kind == otLabel)

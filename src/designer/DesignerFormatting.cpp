@@ -1,13 +1,17 @@
 // The formatting commands of the selection: font, text alignment and
 // layout, auto size, the three colours and the property dialog. Each changes
-// the first selected object, copies the change to the other selected objects
-// with CopyStyle (selected groups are left alone), and records its undo step
-// first, so that every caller (menu, toolbar, popup, key) records the same.
+// the first selected object, copies the change to those other selected
+// objects whose kind has the attribute (text settings only to texts, caption
+// fonts only to barcodes, a whole style only to objects of the first one's
+// class; selected groups are left alone), and records its undo step first, so
+// that every caller (menu, toolbar, popup, key) records the same.
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
 #include "objects/Barcode.h"
 #include "objects/CustomLabel.h"
 #include "objects/WordArt.h"
+
+#include <typeinfo>
 
 namespace ornis {
 
@@ -18,8 +22,17 @@ TDZCustomLabel* AsText(TDZGraphic* o) { return dynamic_cast<TDZCustomLabel*>(o);
 // Labels, memos, data fields and UDF texts: the text objects without word art.
 TDZCustomLabel* AsPlainText(TDZGraphic* o) { return IsWordArt(o) ? nullptr : AsText(o); }
 
-void CopyToOthers(const std::vector<TDZGraphic*>& targets, int flags) {
-  for (size_t i = 1; i < targets.size(); ++i) targets[i]->CopyStyle(*targets.front(), flags);
+bool IsText(const TDZGraphic* o) { return dynamic_cast<const TDZCustomLabel*>(o) != nullptr; }
+bool IsPlainTextObject(const TDZGraphic* o) { return IsText(o) && !IsWordArt(o); }
+bool IsBarcode(const TDZGraphic* o) { return dynamic_cast<const TDZBarcode*>(o) != nullptr; }
+bool IsSameClass(const TDZGraphic* a, const TDZGraphic* b) { return typeid(*a) == typeid(*b); }
+
+// CopyStyle's flags mean different attributes in each class, so a change is
+// copied only to the objects that `accepts` names as having it.
+template <typename Accepts>
+void CopyToOthers(const std::vector<TDZGraphic*>& targets, int flags, Accepts accepts) {
+  for (size_t i = 1; i < targets.size(); ++i)
+    if (accepts(targets[i])) targets[i]->CopyStyle(*targets.front(), flags);
 }
 
 // An object whose pen follows its brush gets the pen colour of its brush.
@@ -70,11 +83,13 @@ bool TdzDesigner::ApplyFont(const TFontChange& change) {
     textFlags |= 8;
     barcodeFlags |= 4;
   }
-  if (text)
+  if (text) {
     text->SetFont(font);
-  else
+    CopyToOthers(targets, textFlags, IsText);
+  } else {
     barcode->SetFont(font);
-  CopyToOthers(targets, text ? textFlags : barcodeFlags);
+    CopyToOthers(targets, barcodeFlags, IsBarcode);
+  }
   AfterFormatting(targets);
   return true;
 }
@@ -88,14 +103,14 @@ bool TdzDesigner::ApplyWholeFont(const TFont& font) {
   RecordAttribute(targets, acFont);
   if (text) {
     text->SetFont(font);
-    CopyToOthers(targets, 2 | 4 | 8 | 16);
+    CopyToOthers(targets, 2 | 4 | 8 | 16, IsText);
   } else {
     TFont f = barcode->Font();
     f.Name = font.Name;
     f.Size = font.Size;
     f.Style = font.Style;
     barcode->SetFont(f);
-    CopyToOthers(targets, 1 | 2 | 4);
+    CopyToOthers(targets, 1 | 2 | 4, IsBarcode);
   }
   AfterFormatting(targets);
   return true;
@@ -107,7 +122,7 @@ bool TdzDesigner::ApplyTextAlignment(TAlignment alignment) {
   RecordAttribute(targets, acAlignment);
   if (TDZCustomLabel* text = AsText(targets.front())) {
     text->SetAlignment(alignment);
-    CopyToOthers(targets, 32);
+    CopyToOthers(targets, 32, IsText);
   }
   AfterFormatting(targets);
   return true;
@@ -119,7 +134,7 @@ bool TdzDesigner::ApplyTextLayout(TTextLayout layout) {
   RecordAttribute(targets, acLayout);
   if (TDZCustomLabel* text = AsPlainText(targets.front())) {
     text->SetLayout(layout);
-    CopyToOthers(targets, 64);
+    CopyToOthers(targets, 64, IsPlainTextObject);
   }
   AfterFormatting(targets);
   return true;
@@ -134,7 +149,7 @@ bool TdzDesigner::ApplyAutoSize(bool on) {
   RecordObjectState(targets);
   text->SetAutoSize(on);
   text->SetWordWrap(!on);
-  CopyToOthers(targets, 256 | 512);
+  CopyToOthers(targets, 256 | 512, IsText);
   AfterFormatting(targets);
   return true;
 }
@@ -147,43 +162,55 @@ bool TdzDesigner::ApplyFontColor(TColor color) {
     TFont f = text->Font();
     f.Color = color;
     text->SetFont(f);
-    CopyToOthers(targets, 16);
+    CopyToOthers(targets, 16, IsText);
   }
   AfterFormatting(targets);
   return true;
 }
 
 bool TdzDesigner::ApplyFillColor(TColor color) {
-  const std::vector<TDZGraphic*> targets = FormattingTargets();
+  std::vector<TDZGraphic*> targets = FormattingTargets();
+  std::erase_if(targets, [](const TDZGraphic* o) { return !HasFill(o->ObjectType()); });
   if (targets.empty()) return false;
   RecordAttribute(targets, acBackground);
-  TDZGraphic* first = targets.front();
-  if (TDZCustomLabel* text = AsText(first)) {
-    text->SetTransparent(false);
-    text->SetColor(color);
-    CopyToOthers(targets, 1 | 128);
-  } else {
-    first->SetBrush(TBrush{color, bsSolid});
-    MatchPen(first);
-    for (size_t i = 1; i < targets.size(); ++i) {
-      targets[i]->CopyStyle(*first, 1 | 2);
-      MatchPen(targets[i]);
+  // Each object takes the colour by its own kind's rule: a text its
+  // background, a shape its brush (and its pen where the pen follows it).
+  for (TDZGraphic* o : targets) {
+    if (TDZCustomLabel* text = AsText(o)) {
+      text->SetTransparent(false);
+      text->SetColor(color);
+    } else {
+      o->SetBrush(TBrush{color, bsSolid});
+      MatchPen(o);
     }
   }
   AfterFormatting(targets);
   return true;
 }
 
+bool TdzDesigner::ApplyNoFill() {
+  std::vector<TDZGraphic*> targets = FormattingTargets();
+  std::erase_if(targets, [](const TDZGraphic* o) { return !HasFill(o->ObjectType()); });
+  if (targets.empty()) return false;
+  RecordAttribute(targets, acBackground);
+  for (TDZGraphic* o : targets) {
+    if (TDZCustomLabel* text = AsText(o))
+      text->SetTransparent(true);
+    else
+      o->SetBrush(TBrush{o->Brush().Color, bsClear});
+  }
+  AfterFormatting(targets);
+  return true;
+}
+
 bool TdzDesigner::ApplyLineColor(TColor color) {
-  const std::vector<TDZGraphic*> targets = FormattingTargets();
+  std::vector<TDZGraphic*> targets = FormattingTargets();
+  std::erase_if(targets, [](const TDZGraphic* o) { return !HasLine(o->ObjectType()); });
   if (targets.empty()) return false;
   RecordAttribute(targets, acBrushPenColor);
-  TDZGraphic* first = targets.front();
-  first->SetPenColor(color);
-  if (first->MatchBrushColor()) first->SetBrushColor(color);
-  for (size_t i = 1; i < targets.size(); ++i) {
-    targets[i]->CopyStyle(*first, 4);
-    if (targets[i]->MatchBrushColor()) targets[i]->SetBrushColor(targets[i]->Pen().Color);
+  for (TDZGraphic* o : targets) {
+    o->SetPenColor(color);
+    if (o->MatchBrushColor()) o->SetBrushColor(color);
   }
   AfterFormatting(targets);
   return true;
@@ -194,9 +221,12 @@ bool TdzDesigner::EditSelectedProperties() {
   if (targets.empty() || textEditing_ || DragRunning()) return false;
   std::vector<QByteArray> before;
   for (const TDZGraphic* o : targets) before.push_back(DesignFile::ObjectsToBytes({o}));
-  // A property dialog changes only its own object.
+  // A property dialog changes only its own object, and marks the design
+  // modified exactly when it ends with OK: only then do the other selected
+  // objects of the same class take its whole style.
+  const std::uint64_t marks = modifiedMarks_;
   targets.front()->Edit(2);
-  CopyToOthers(targets, 0xFFFF);
+  if (modifiedMarks_ != marks) CopyToOthers(targets, 0xFFFF, [&](const TDZGraphic* o) { return IsSameClass(o, targets.front()); });
   TObjectStateStep step;
   for (size_t i = 0; i < targets.size(); ++i)
     if (DesignFile::ObjectsToBytes({targets[i]}) != before[i]) step.Entries.push_back({targets[i]->Id(), before[i]});

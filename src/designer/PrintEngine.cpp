@@ -1,12 +1,15 @@
 #include "designer/PrintEngine.h"
 
+#include <QSet>
 #include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "barcode/BarcodeTypes.h"
 #include "core/Rounding.h"
 #include "core/Units.h"
 #include "designer/Designer.h"
+#include "objects/Barcode.h"
 #include "objects/SerialNumbered.h"
 #include "print/TdzPreview.h"
 
@@ -95,7 +98,29 @@ long long CountDataLabels(TdzPrintSettings& ps, TPrintDataSet& data, DataPositio
 struct PrintedObject {
   TDZGraphic* object;
   TSerialNumbered* serial;  // null for objects without a serial value
+  const TDZBarcode* barcode;  // null for objects of other kinds
 };
+
+// Why a barcode shows the error mark, for a person reading the message.
+QString BarcodeProblem(const TDZBarcode& barcode) {
+  const TBarcodeCheck& c = barcode.LastCheck();
+  const QString type = BarcodeDisplayName(barcode.TypBarCode()).trimmed();
+  if (!c.message.isEmpty()) return QStringLiteral("%1: %2").arg(type, c.message);
+  switch (c.error) {
+    case erCharOutOfSet:
+      return QStringLiteral("%1: character '%2' at position %3 is not in its character set")
+          .arg(type, QString(c.character), QString::number(c.position));
+    case erCharMustBeSpace:
+      return QStringLiteral("%1: the character at position %2 must be a space before the add-on")
+          .arg(type, QString::number(c.position));
+    case erBarcodeLengthInvalid: return QStringLiteral("%1: the text has a length it does not allow").arg(type);
+    case erFirstCharMustBeZero: return QStringLiteral("%1: the first digit is not allowed").arg(type);
+    case erCountCharMustBeEven: return QStringLiteral("%1: needs an even number of digits").arg(type);
+    case erEmptyCode: return QStringLiteral("%1: the text is empty").arg(type);
+    case erMustBe: return QStringLiteral("%1: the text must begin and end with one of A, B, C, D").arg(type);
+    default: return QStringLiteral("%1: the symbol cannot be drawn (%2)").arg(type, LastPaintErrorName(c.error));
+  }
+}
 
 }  // namespace
 
@@ -141,7 +166,7 @@ TPrintRunResult RunPrintToPreview(TdzDesigner& designer, TdzPreview& preview, bo
     std::vector<PrintedObject> objects;
     objects.reserve(designer.Objects().size());
     for (const auto& o : designer.Objects()) {
-      PrintedObject p{o.get(), dynamic_cast<TSerialNumbered*>(o.get())};
+      PrintedObject p{o.get(), dynamic_cast<TSerialNumbered*>(o.get()), dynamic_cast<const TDZBarcode*>(o.get())};
       p.object->BeginPrint();
       if (p.serial) p.serial->SetAdvanceOnPrint(!copiesTogether);
       objects.push_back(p);
@@ -161,6 +186,10 @@ TPrintRunResult RunPrintToPreview(TdzDesigner& designer, TdzPreview& preview, bo
     const int copies = ps.PrintMultipleCount;
     const int setSize = dataRun && ps.PrintMultiple && copies > 0 ? n / copies : 0;
     bool advance = false;  // advance the serials before the next label
+    // The number of the current record in the table, for the problems.
+    const int firstRecord = ps.PrintAllData ? 1 : std::max(1, ps.PrintStartRecNo);
+    int record = firstRecord;
+    QSet<QString> reported;
 
     for (int k = 1; k <= n; ++k) {
       Extended left, top, clipX, clipY;
@@ -178,6 +207,15 @@ TPrintRunResult RunPrintToPreview(TdzDesigner& designer, TdzPreview& preview, bo
       for (const PrintedObject& p : objects) {
         if (advance && p.serial) p.serial->AdvanceSerial();
         p.object->PrintTo(preview, left, top, clipX, clipY);
+        if (p.barcode && p.barcode->LastCheck().error != erOK) {
+          const QString why = BarcodeProblem(*p.barcode);
+          const QString line = dataRun ? QStringLiteral("record %1: %2").arg(record).arg(why)
+                                       : QStringLiteral("label %1: %2").arg(k).arg(why);
+          if (!reported.contains(dataRun ? line : why)) {
+            reported.insert(dataRun ? line : why);
+            result.Problems << line;
+          }
+        }
       }
       ++result.LabelsPrinted;
 
@@ -215,17 +253,23 @@ TPrintRunResult RunPrintToPreview(TdzDesigner& designer, TdzPreview& preview, bo
       if (!dataRun) continue;
       if (!ps.PrintMultiple) {
         data->Next();
+        ++record;
       } else if (ps.PrintMultiEach) {
         if (setSize > 0 && k % setSize == 0) {
           // The next set starts again at the first record, serials too.
           data->GotoBookmark(position.start);
+          record = firstRecord;
           for (const PrintedObject& p : objects) p.object->BeginPrint();
         } else {
           data->Next();
+          ++record;
         }
       } else {
         advance = copies > 0 && k % copies == 0;
-        if (advance) data->Next();
+        if (advance) {
+          data->Next();
+          ++record;
+        }
       }
     }
     if (drawOutlines && !pictures) RecordLabelLayout(designer, preview, ox, oy);

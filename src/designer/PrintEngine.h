@@ -5,6 +5,7 @@
 // and records the pages in a preview. It never talks to a printer: the
 // preview shows the pages and prints them.
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 #include "core/Extended.h"
@@ -32,6 +33,11 @@ struct TPrintRunResult {
   int Pages = 0;          // pages in the preview afterwards
   bool Stopped = false;   // ended early by the stop button or SinglePage
   bool UnknownKind = false;  // PrintKind is none of 1, 2, 3
+  // Objects that could not draw their content and show the error mark
+  // instead (a barcode whose symbol cannot carry a record's text):
+  // "record N: why" in data runs (N counted from the table's first record),
+  // "label N: why" otherwise; once per record or label and reason.
+  QStringList Problems;
   bool NothingPrinted() const { return LabelsPrinted == 0; }
 };
 

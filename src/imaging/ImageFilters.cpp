@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include "imaging/ImageFilters.h"
 
@@ -252,84 +260,202 @@ QImage AddNoiseImage(const QImage& image, int range, int channel) {
   return out;
 }
 
+namespace {
+
+// The largest oilify box: the colour sums of one intensity keep 21 bits a
+// channel (the parameter table allows at most 15).
+constexpr int kMaxOilifyBox = 90;
+
+// One source row with its edges repeated (k - 1 more columns): intensities,
+// and colours packed for summing as red << 42 | green << 21 | blue.
+struct OilRow {
+  std::vector<std::uint8_t> lum;
+  std::vector<std::uint64_t> colour;
+  int source = -1;
+};
+
+inline std::uint64_t PackRgb(QRgb c) {
+  return (static_cast<std::uint64_t>(qRed(c)) << 42) | (static_cast<std::uint64_t>(qGreen(c)) << 21) |
+         static_cast<std::uint64_t>(qBlue(c));
+}
+
+// Rows first .. last - 1 of the oilified picture; KC is the box size when
+// known at compile time (0: k).
+template <int KC>
+void OilifyRows(const QImage& src, uchar* outBits, qsizetype outStride, int k, int first, int last) {
+  if constexpr (KC > 0) k = KC;
+  const int w = src.width(), h = src.height();
+  const int lo = -(k - 1) / 2;
+  const int padded = w + k - 1;
+  std::vector<OilRow> ring(static_cast<size_t>(k));
+  const auto row = [&](int source) -> const OilRow& {
+    OilRow& r = ring[static_cast<size_t>(source % k)];
+    if (r.source == source) return r;
+    r.source = source;
+    r.lum.resize(static_cast<size_t>(padded));
+    r.colour.resize(static_cast<size_t>(padded));
+    const QRgb* l = Line(src, source);
+    for (int t = 0; t < padded; ++t) {
+      const QRgb c = l[std::clamp(t + lo, 0, w - 1)];
+      r.lum[static_cast<size_t>(t)] = static_cast<std::uint8_t>(Intensity(c));
+      r.colour[static_cast<size_t>(t)] = PackRgb(c);
+    }
+    return r;
+  };
+  // (s + n / 2) / n as a multiplication: with m = ceil(2^32 / n),
+  // (x * m) >> 32 equals x / n whenever x * n < 2^32.
+  const int samples = k * k;
+  std::vector<std::uint64_t> reciprocal(static_cast<size_t>(samples) + 1, 0);
+  for (int n = 1; n <= samples; ++n) reciprocal[static_cast<size_t>(n)] = ((std::uint64_t{1} << 32) + n - 1) / n;
+  const bool exact = (std::uint64_t{255} * samples + samples / 2) * samples < (std::uint64_t{1} << 32);
+  const auto divide = [&](std::uint64_t s, std::uint32_t n) -> int {
+    return exact ? static_cast<int>(((s + n / 2) * reciprocal[n]) >> 32) : static_cast<int>((s + n / 2) / n);
+  };
+
+  std::array<const std::uint8_t*, kMaxOilifyBox> lum{};
+  std::array<const std::uint64_t*, kMaxOilifyBox> colour{};
+  std::array<int, 257> count{};  // [256] stays 0: "no intensity yet"
+  std::array<std::uint64_t, 256> sum{};
+  for (int y = first; y < last; ++y) {
+    for (int j = 0; j < k; ++j) {
+      const OilRow& r = row(std::clamp(y + lo + j, 0, h - 1));
+      lum[static_cast<size_t>(j)] = r.lum.data();
+      colour[static_cast<size_t>(j)] = r.colour.data();
+    }
+    count.fill(0);
+    sum.fill(0);
+    int best = 256;
+    // Branch-free: which intensity wins is as unpredictable as the picture.
+    const auto better = [&](int v) {
+      const int c = count[static_cast<size_t>(v)], b = count[static_cast<size_t>(best)];
+      return static_cast<bool>((c > b) | ((c == b) & (v < best)));
+    };
+    const auto add = [&](int t) {
+      for (int j = 0; j < k; ++j) {
+        const int v = lum[static_cast<size_t>(j)][t];
+        ++count[static_cast<size_t>(v)];
+        sum[static_cast<size_t>(v)] += colour[static_cast<size_t>(j)][t];
+        best = better(v) ? v : best;
+      }
+    };
+    // True when a sample of the most frequent intensity left.
+    const auto remove = [&](int t) {
+      bool hit = false;
+      for (int j = 0; j < k; ++j) {
+        const int v = lum[static_cast<size_t>(j)][t];
+        --count[static_cast<size_t>(v)];
+        sum[static_cast<size_t>(v)] -= colour[static_cast<size_t>(j)][t];
+        hit |= v == best;
+      }
+      return hit;
+    };
+    // The most frequent intensity among the samples of the box at x.
+    const auto search = [&](int x) {
+      best = 256;
+      if (samples <= 256) {
+        for (int j = 0; j < k; ++j) {
+          const std::uint8_t* l = lum[static_cast<size_t>(j)] + x;
+          for (int t = 0; t < k; ++t)
+            best = better(l[t]) ? l[t] : best;
+        }
+      } else {
+        for (int v = 0; v < 256; ++v)
+          if (count[static_cast<size_t>(v)] > count[static_cast<size_t>(best)]) best = v;
+      }
+    };
+    for (int t = 0; t < k; ++t) add(t);
+    auto* o = reinterpret_cast<QRgb*>(outBits + outStride * y);
+    const QRgb* l = Line(src, y);
+    constexpr std::uint64_t kLane = (1u << 21) - 1;
+    for (int x = 0;; ++x) {
+      const std::uint64_t s = sum[static_cast<size_t>(best)];
+      const auto n = static_cast<std::uint32_t>(count[static_cast<size_t>(best)]);
+      o[x] = qRgba(divide(s >> 42, n), divide((s >> 21) & kLane, n), divide(s & kLane, n), qAlpha(l[x]));
+      if (x + 1 == w) break;
+      const bool stale = remove(x);
+      add(x + k);
+      if (stale) search(x + 1);
+    }
+  }
+}
+
+// Runs work on this thread and on idle threads of the global pool; work
+// returns false when nothing is left to do. A throw on this thread (from a
+// progress report) stops the helpers before it goes on.
+void ShareWork(const std::function<bool(bool helper)>& work) {
+  struct Helper : QRunnable {
+    std::function<void()> body;
+    void run() override { body(); }
+  };
+  QThreadPool* pool = QThreadPool::globalInstance();
+  QSemaphore finished;
+  std::atomic<bool> stop{false};
+  std::vector<std::unique_ptr<Helper>> helpers;
+  for (int i = 1; i < QThread::idealThreadCount(); ++i) {
+    auto helper = std::make_unique<Helper>();
+    helper->setAutoDelete(false);
+    helper->body = [&] {
+      while (!stop && work(true)) {
+      }
+      finished.release();
+    };
+    pool->start(helper.get());
+    helpers.push_back(std::move(helper));
+  }
+  const auto join = [&] {
+    for (const auto& helper : helpers)
+      if (!pool->tryTake(helper.get())) finished.acquire();  // taken back: it never ran
+  };
+  try {
+    while (work(false)) {
+    }
+  } catch (...) {
+    stop = true;
+    join();
+    throw;
+  }
+  join();
+}
+
+}  // namespace
+
+// Oilify: every pixel takes the average colour of those samples of its
+// k x k box (edges repeated) whose intensity is the most frequent one in the
+// box (the lowest of equally frequent ones); alpha stays. The box slides
+// along each row with a histogram of intensities that also sums the colours:
+// a column of k samples leaves and one enters, so a pixel costs about 2k
+// samples instead of k * k, and the most frequent intensity is searched
+// again only when a sample of it left.
 QImage OilifyImage(const QImage& image, int k, const TProgress& progress) {
   const QImage src = WorkingImage(image);
   const int w = src.width(), h = src.height();
   QImage out(w, h, src.format());
-  std::vector<std::uint8_t> lum(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const QRgb* l = Line(src, y);
-    for (int x = 0; x < w; ++x) lum[static_cast<size_t>(y) * w + x] = static_cast<std::uint8_t>(Intensity(l[x]));
+  if (w == 0 || h == 0) return out;
+  k = std::clamp(k, 1, kMaxOilifyBox);
+  void (*rows)(const QImage&, uchar*, qsizetype, int, int, int) = OilifyRows<0>;
+  switch (k) {
+    case 2: rows = OilifyRows<2>; break;
+    case 3: rows = OilifyRows<3>; break;
+    case 4: rows = OilifyRows<4>; break;
+    case 5: rows = OilifyRows<5>; break;
+    default: break;
   }
-  if (k <= 5) {
-    // Few samples: count them directly for each pixel.
-    std::array<int, 256> count{};
-    for (int y = 0; y < h; ++y) {
-      Report(progress, y, h);
-      QRgb* o = Line(out, y);
-      const QRgb* l = Line(src, y);
-      for (int x = 0; x < w; ++x) {
-        int best = -1;
-        for (int j = Lo(k); j <= Hi(k); ++j) {
-          const std::uint8_t* lr = &lum[static_cast<size_t>(std::clamp(y + j, 0, h - 1)) * w];
-          for (int i = Lo(k); i <= Hi(k); ++i) {
-            const int v = lr[std::clamp(x + i, 0, w - 1)];
-            const int c = ++count[static_cast<size_t>(v)];
-            if (best < 0 || c > count[static_cast<size_t>(best)] || (c == count[static_cast<size_t>(best)] && v < best)) best = v;
-          }
-        }
-        std::uint32_t s[3] = {0, 0, 0}, n = 0;
-        for (int j = Lo(k); j <= Hi(k); ++j) {
-          const int yy = std::clamp(y + j, 0, h - 1);
-          const std::uint8_t* lr = &lum[static_cast<size_t>(yy) * w];
-          const QRgb* cr = Line(src, yy);
-          for (int i = Lo(k); i <= Hi(k); ++i) {
-            const int xx = std::clamp(x + i, 0, w - 1);
-            count[lr[xx]] = 0;
-            if (lr[xx] == best) s[0] += qRed(cr[xx]), s[1] += qGreen(cr[xx]), s[2] += qBlue(cr[xx]), ++n;
-          }
-        }
-        o[x] = qRgba(static_cast<int>((s[0] + n / 2) / n), static_cast<int>((s[1] + n / 2) / n),
-                     static_cast<int>((s[2] + n / 2) / n), qAlpha(l[x]));
-      }
-    }
-    return out;
-  }
-  for (int y = 0; y < h; ++y) {
-    Report(progress, y, h);
-    std::array<int, 256> count{};
-    std::array<std::array<std::uint32_t, 3>, 256> sum{};
-    int best = 0;
-    const auto update = [&](int x, int d) {
-      x = std::clamp(x, 0, w - 1);
-      bool rescan = false;
-      for (int i = Lo(k); i <= Hi(k); ++i) {
-        const int yy = std::clamp(y + i, 0, h - 1);
-        const int v = lum[static_cast<size_t>(yy) * w + x];
-        const QRgb c = Line(src, yy)[x];
-        auto& s = sum[static_cast<size_t>(v)];
-        count[static_cast<size_t>(v)] += d;
-        s[0] += static_cast<std::uint32_t>(d * qRed(c));
-        s[1] += static_cast<std::uint32_t>(d * qGreen(c));
-        s[2] += static_cast<std::uint32_t>(d * qBlue(c));
-        if (d > 0 && count[static_cast<size_t>(v)] > count[static_cast<size_t>(best)]) best = v;
-        if (d < 0 && v == best) rescan = true;
-      }
-      if (rescan)
-        best = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
-    };
-    for (int i = Lo(k); i <= Hi(k); ++i) update(i, 1);
-    QRgb* o = Line(out, y);
-    const QRgb* l = Line(src, y);
-    for (int x = 0; x < w; ++x) {
-      const auto& s = sum[static_cast<size_t>(best)];
-      const std::uint32_t n = static_cast<std::uint32_t>(count[static_cast<size_t>(best)]);
-      o[x] = qRgba(static_cast<int>((s[0] + n / 2) / n), static_cast<int>((s[1] + n / 2) / n),
-                   static_cast<int>((s[2] + n / 2) / n), qAlpha(l[x]));
-      update(x + Lo(k), -1);
-      update(x + Hi(k) + 1, 1);
-    }
-  }
+  // Bands of rows go to this thread and to idle threads of the pool (each
+  // band is independent); progress is told from this thread only.
+  uchar* bits = out.bits();  // detached once here, not in the threads
+  const qsizetype stride = out.bytesPerLine();
+  const int band = std::max(32, 4 * k);
+  const int bands = (h + band - 1) / band;
+  std::atomic<int> next{0}, done{0};
+  int told = -1;
+  ShareWork([&](bool helper) {
+    const int b = next++;
+    if (b >= bands) return false;
+    rows(src, bits, stride, k, b * band, std::min(h, (b + 1) * band));
+    const int percent = static_cast<int>(100LL * (done += std::min(h, (b + 1) * band) - b * band) / h);
+    if (!helper && progress && percent != told) progress(told = percent);
+    return true;
+  });
   return out;
 }
 

@@ -5,9 +5,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "core/FileOutput.h"
 #include "maze/MazeSvg.h"
 
 namespace ornis {
@@ -55,7 +55,7 @@ bool SaveMazePicture(const QString& path, const TMazePicture& picture, QString* 
   if (!MazeFileFormatOf(path, &format))
     return fail(QStringLiteral("unknown picture type \"%1\" (use .bmp, .png, .svg or .pdf)")
                     .arg(QFileInfo(path).suffix()));
-  QSaveFile file(path);
+  FileOutput file(path);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
   switch (format) {
     case TMazeFileFormat::mfBmp:
@@ -63,7 +63,7 @@ bool SaveMazePicture(const QString& path, const TMazePicture& picture, QString* 
       const QImage image = shown.isNull() ? RenderMazeImage(picture) : shown;
       if (image.isNull()) return fail(QStringLiteral("the picture is too large"));
       if (!image.save(&file, format == TMazeFileFormat::mfBmp ? "BMP" : "PNG"))
-        return fail(file.error() != QFileDevice::NoError ? file.errorString()
+        return fail(file.Failed() ? file.errorString()
                                                           : QStringLiteral("cannot encode the picture"));
       break;
     }
@@ -90,7 +90,7 @@ bool SaveMazePicture(const QString& path, const TMazePicture& picture, QString* 
       break;
     }
   }
-  if (!file.commit()) return fail(file.errorString());
+  if (!file.Commit()) return fail(file.errorString());
   return true;
 }
 

@@ -34,4 +34,15 @@ QString KindCaptionOf(TObjectType kind);
 // True for the kinds the factory creates (0 to 14).
 constexpr bool IsCreatableKind(int kind) { return kind >= otLabel && kind <= otGradRect; }
 
+// Objects with a font of their own (texts, word art, a barcode's caption).
+bool HasTextFont(TObjectType kind);
+// Objects with a horizontal text alignment (texts and word art).
+bool HasTextAlignment(TObjectType kind);
+// Texts other than word art: labels, memos, data fields, UDF texts.
+bool IsPlainText(TObjectType kind);
+// Objects with a background or brush colour: texts, rectangles, ellipses.
+bool HasFill(TObjectType kind);
+// Objects with a pen colour: lines, arrows, rectangles, ellipses.
+bool HasLine(TObjectType kind);
+
 }  // namespace ornis

@@ -1,5 +1,6 @@
 #include "objects/PictureImport.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
+
 
 namespace ornis {
 
@@ -374,22 +376,14 @@ StoredPicture ImportPictureBytes(const QByteArray& bytes, const QString& name) {
   const QByteArray format = reader.format().toLower();
   static const QList<QByteArray> accepted = {"png", "tif", "tiff", "webp", "svg", "svgz"};
   if (!accepted.contains(format))
-    throw PictureError(QStringLiteral("\"%1\" is not a picture this program reads "
-                                      "(BMP, ICO, WMF, EMF, JPEG, GIF, PNG, TIFF, WebP or SVG).")
+    throw PictureError(QCoreApplication::translate("PictureImport", "\"%1\" 不是本程序能读取的图像 "
+                                                                    "(BMP, ICO, WMF, EMF, JPEG, GIF, PNG, TIFF, WebP, SVG).")
                            .arg(name));
   return Convert(ReadChecked(reader, name));
 }
 
 StoredPicture ImportPictureFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw PictureError(QStringLiteral("The picture file \"%1\" cannot be opened: %2.").arg(fileName, file.errorString()));
-  if (file.size() > picture_limits::kMaxBytes)
-    throw PictureError(QStringLiteral("The picture file \"%1\" is too large: %2 bytes (at most %3).")
-                           .arg(fileName)
-                           .arg(file.size())
-                           .arg(picture_limits::kMaxBytes));
-  const QByteArray bytes = file.read(picture_limits::kMaxBytes + 1);
+  const QByteArray bytes = StoredPicture::ReadFileBytes(fileName);
   const TPictureKind kind = StoredPicture::DetectKind(bytes);
   // Stored kinds keep the reader's own handling of file lengths.
   if (kind != pkNone && kind != pkJpeg) return StoredPicture::LoadFromFile(fileName);

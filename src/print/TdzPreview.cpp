@@ -10,6 +10,7 @@
 #include <QTime>
 #include <algorithm>
 
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "core/Rounding.h"
 #include "core/Units.h"
@@ -627,14 +628,28 @@ bool TdzPreview::CorrectPdfPaper(const QString& path) const {
 }
 
 bool TdzPreview::PrintToPdf(const QString& path, int first, int last) {
+  // The PDF is made in a stage file and put in place (or streamed into a
+  // device or a pipe) only when it is whole: a failed job leaves an
+  // existing file as it was.
+  StagedOutput staged(path);
+  QString error;
+  if (!staged.Begin(&error)) {
+    ReportError(QStringLiteral("The print job could not be started."));
+    return false;
+  }
   QPrinter pdf(QPrinter::HighResolution);
-  SetUpPdf(pdf, path);
+  SetUpPdf(pdf, staged.StagePath());
   if (first <= 0) {
     first = 1;
     last = PageCount();
   }
   if (!PrintPagesOn(pdf, first, last)) return false;
-  return CorrectPdfPaper(path);
+  if (!CorrectPdfPaper(staged.StagePath())) return false;
+  if (!staged.Commit(&error)) {
+    ReportError(QStringLiteral("The print job failed."));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ornis

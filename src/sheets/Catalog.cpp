@@ -6,6 +6,7 @@
 #include "core/NumberFormat.h"
 #include "data/DataConnection.h"
 #include "data/DataCursor.h"
+#include "sheets/ProductRecord.h"
 #include "sheets/PvSheet.h"
 
 namespace ornis {
@@ -122,7 +123,9 @@ TdzSheetCatalog::LoadResult TdzSheetCatalog::LoadProduct(TdzPvSheet& preview) co
   // The picture path belongs to picture products with a file; any other
   // product carries none, so no stale path reaches a design.
   if (labelType == 3 && Integer(p, "IMAG_GUBN") == 1) {
-    const QString path = imageFolder_ + Value(p, "IMAG_PATH").toString();
+    // A picture in the image folder is stored by its name there; one
+    // elsewhere by its full path.
+    const QString path = ResolvePicturePath(imageFolder_, Value(p, "IMAG_PATH").toString());
     preview.SetImagePath(path);
     if (QFileInfo(path).isFile()) {
       preview.SetPicture(QImage(path));

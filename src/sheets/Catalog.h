@@ -52,6 +52,8 @@ class TdzSheetCatalog : public QObject {
   DataCursor& qrTA120() const { return *types_; }
   DataCursor& qrTA130() const { return *products_; }
   const QString& ImageFolder() const { return imageFolder_; }
+  // The catalogue connection (may be null or closed).
+  DataConnection* Connection() const { return connection_; }
 
   // True when the product list has no current product.
   bool ProductListEmpty() const;

@@ -8,9 +8,12 @@
 #include "core/Fonts.h"
 #include "core/Units.h"
 #include "data/DataModule.h"
+#include "ui/DialogPlacement.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/Splash.h"
+#include "ui/Translations.h"
+#include "ui/start/StartScreenCommands.h"
 
 namespace ornis {
 
@@ -59,6 +62,13 @@ void ConfigureApplicationIdentity() {
 int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   ConfigureApplicationIdentity();
+  // Qt's own dialogs and buttons speak the language of the program's texts.
+  const Folders folders = Folders::Compute();
+  const QString translations = folders.HomeFolder + QStringLiteral("translations");
+  const QString language = InterfaceLanguage(translations);
+  InstallTranslations(app, language, translations);
+  // Dates and numbers in Qt's controls follow the same language.
+  QLocale::setDefault(QLocale(language));
   QStringList args = QApplication::arguments();
   const bool startupCheck = args.removeAll(QStringLiteral("--startup-check")) > 0;
 
@@ -78,7 +88,7 @@ int RunApplication(int argc, char** argv) {
   else
     InstallPrompts(&prompts);
   // The data module first: without its catalogue the program ends.
-  TfmDM dm(Folders::Compute());
+  TfmDM dm(folders);
   if (!dm.DataModuleCreate()) {
     delete splash;
     InstallPrompts(nullptr);
@@ -86,12 +96,18 @@ int RunApplication(int argc, char** argv) {
   }
   TfmMain main(args.size() > 1 ? args.at(1) : QString());
   prompts.SetOwner(&main);
+  // Every dialog opens over the main window, on its screen.
+  new TDialogPlacement(&main);
   main.AttachCatalogue(&dm.connPavorin);
   main.AttachDataModule(&dm);
 
   splash->hide();
   delete splash;
   main.showMaximized();
+  // The start screen follows the main window, unless a design was named on
+  // the command line; a start-up check never waits on it.
+  if (!startupCheck && args.size() <= 1 && main.ShowWizardAtStart)
+    QTimer::singleShot(0, &main, [&main] { ShowStartScreen(main); });
   if (startupCheck) {
     QTimer::singleShot(0, &app, [&] {
       const bool shown = main.isVisible();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Folders.h"
 #include "core/Rounding.h"
 
 namespace ornis {
@@ -120,8 +122,9 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
   addressPath_ = new QLineEdit;
   dataPath_ = new QLineEdit;
   fl->addRow(QStringLiteral("设计文件 (*.dgn):"), MakePathRow(designPath_));
-  fl->addRow(QStringLiteral("地址簿文件 (*.mdb):"), MakePathRow(addressPath_));
-  fl->addRow(QStringLiteral("一般数据文件 (*.mdb):"), MakePathRow(dataPath_));
+  // The program's data files are of the kind it writes.
+  fl->addRow(QStringLiteral("地址簿文件 (*.sqlite):"), MakePathRow(addressPath_));
+  fl->addRow(QStringLiteral("一般数据文件 (*.sqlite):"), MakePathRow(dataPath_));
   defaultPaths_ = new QPushButton(QStringLiteral("保存在\"我的文档\"文件夹中(基本)"));
   fl->addRow(defaultPaths_);
   dl->addWidget(pathBox);
@@ -131,8 +134,8 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
   dl->addStretch();
   pages_->addTab(paths, QStringLiteral("文档路径"));
 
-  auto* buttons = new QDialogButtonBox;
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -175,9 +178,9 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
     ShowDefaultSheet();
   });
   connect(defaultPaths_, &QPushButton::clicked, this, [this] {
-    designPath_->setText(kDefaultDesignPath);
-    addressPath_->setText(kDefaultAddressPath);
-    dataPath_->setText(kDefaultDataPath);
+    designPath_->setText(Shown(kDefaultDesignPath));
+    addressPath_->setText(Shown(kDefaultAddressPath));
+    dataPath_->setText(Shown(kDefaultDataPath));
   });
 }
 
@@ -219,10 +222,30 @@ AppSettings TfmConfig::Values() const {
   v.labelOutlineColor = color_;
   v.maxUndoLevel = RoundHalfEven(undo_->value());
   v.maxImageUndoLevel = RoundHalfEven(imageUndo_->value());
-  v.defaultDesignPath = designPath_->text();
-  v.defaultAddressPath = addressPath_->text();
-  v.defaultDataPath = dataPath_->text();
+  v.defaultDesignPath = Stored(designPath_->text(), values_.defaultDesignPath, kDefaultDesignPath);
+  v.defaultAddressPath = Stored(addressPath_->text(), values_.defaultAddressPath, kDefaultAddressPath);
+  v.defaultDataPath = Stored(dataPath_->text(), values_.defaultDataPath, kDefaultDataPath);
   return v;
+}
+
+void TfmConfig::SetPersonalFolder(const QString& personalFolder) {
+  personal_ = personalFolder;
+  designPath_->setText(Shown(values_.defaultDesignPath));
+  addressPath_->setText(Shown(values_.defaultAddressPath));
+  dataPath_->setText(Shown(values_.defaultDataPath));
+}
+
+QString TfmConfig::Shown(const QString& setting) const {
+  if (personal_.isEmpty()) return setting;
+  QString folder = ResolveDocumentFolder(setting, personal_);
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  return QDir::toNativeSeparators(folder);
+}
+
+QString TfmConfig::Stored(const QString& shown, const QString& original, const QString& defaultSetting) const {
+  if (personal_.isEmpty() || shown == Shown(original)) return personal_.isEmpty() ? shown : original;
+  if (shown == Shown(defaultSetting)) return defaultSetting;
+  return shown;
 }
 
 }  // namespace ornis

@@ -25,6 +25,10 @@ class TfmConfig : public QDialog {
 
   // The values as edited (valid after OK).
   AppSettings Values() const;
+  // Shows the document folders as the real folders below personalFolder
+  // (the user's documents folder) rather than as stored; a folder left as
+  // shown keeps its stored form.
+  void SetPersonalFolder(const QString& personalFolder);
 
   // Controls, for tests.
   QTabWidget* Pages() const { return pages_; }
@@ -45,6 +49,10 @@ class TfmConfig : public QDialog {
   void UpdateClippingEnabled();
   void ShowDefaultSheet();
   QWidget* MakePathRow(QLineEdit* edit);
+  // A stored folder setting as the edit shows it, and back.
+  QString Shown(const QString& setting) const;
+  QString Stored(const QString& shown, const QString& original, const QString& defaultSetting) const;
+  QString personal_;
 
   AppSettings values_;
   QString currentComp_, currentType_, currentCode_;

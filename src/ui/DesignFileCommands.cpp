@@ -41,6 +41,7 @@ void OpenRecentDesign(TfmMain& main, const QString& file) {
     UserPrompts().ShowInfo(QStringLiteral("无法找到设计文件."));
     main.Recent().designFiles.Remove(file);
     main.Recent().templateFiles.Remove(file);
+    emit main.RecentFilesChanged();
     return;
   }
   main.OpenDesignFile(file);
@@ -75,6 +76,8 @@ void InstallDesignFileCommands(TfmMain& main) {
   QAction* before = main.Action(QStringLiteral("FileCloseCmd"));
   file->insertMenu(before, recent);
   QObject::connect(recent, &QMenu::aboutToShow, &main, [&main, recent] { RebuildRecentMenu(main, recent); });
+  // A design opened or saved appears at once, not only from the next start.
+  QObject::connect(&main, &TfmMain::RecentFilesChanged, recent, [&main, recent] { RebuildRecentMenu(main, recent); });
   RebuildRecentMenu(main, recent);
 }
 

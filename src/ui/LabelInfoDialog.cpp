@@ -13,6 +13,7 @@
 
 #include "core/Fonts.h"
 #include "core/Units.h"
+#include "ui/dialogs/FontColourDialog.h"
 
 namespace ornis {
 
@@ -29,15 +30,6 @@ QButtonGroup* RadioRow(QWidget* owner, QVBoxLayout* into, const QString& title, 
   }
   into->addWidget(box);
   return group;
-}
-
-TFont FromQFont(const QFont& f, const TFont& keep) {
-  TFont out = keep;  // the colour is not part of the font dialog
-  out.Name = f.family();
-  out.Size = f.pointSize() > 0 ? f.pointSize() : keep.Size;
-  out.Style = static_cast<std::uint8_t>((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
-                                        (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0));
-  return out;
 }
 
 }  // namespace
@@ -72,10 +64,9 @@ TfmLabelInfo::TfmLabelInfo(QWidget* parent) : QDialog(parent) {
   connect(alignment_, &QButtonGroup::idClicked, this, [this] { RadioClicked(); });
   connect(layout_, &QButtonGroup::idClicked, this, [this] { RadioClicked(); });
   connect(fontButton, &QPushButton::clicked, this, [this] {
-    bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, ToQFont(values_.Font, values_.Font.Size, ScreenPPI()), this);
-    if (ok) ChooseFont(FromQFont(chosen, values_.Font));
+    // The font with its colour.
+    TFont font = values_.Font;
+    if (AskFontAndColour(this, font)) ChooseFont(font);
   });
   connect(colorButton, &QPushButton::clicked, this, [this] {
     const QColor chosen = QColorDialog::getColor(ToQColor(values_.Color), this);

@@ -1,10 +1,12 @@
 #pragma once
 // The main window as the data module's host (its active data file, the data
 // window, the active member table).
+#include "data/DataCursor.h"
 #include "data/DataModule.h"
 #include "designer/Designer.h"
 #include "ui/MainWindow.h"
 #include "ui/datawindow/InputData.h"
+#include "ui/fieldpos/SetFieldPos.h"
 #include "ui/report/PrintDataRange.h"
 #include "ui/report/ReportData.h"
 #include "ui/sheets/SelectSheet.h"
@@ -21,6 +23,7 @@ class TfmMain::TDataHost : public DataModuleHost {
     w_.ActiveDataFile = path;
     w_.ActiveDataKind = kind;
     (kind == QStringLiteral("DM_ADDRESS") ? w_.recent_.addressFiles : w_.recent_.dataFiles).Add(path);
+    emit w_.RecentFilesChanged();
   }
 
   // A file that was just made or opened: the data window, opened for
@@ -49,6 +52,11 @@ class TfmMain::TDataHost : public DataModuleHost {
       w_.UpdateCaption();
       w_.UpdateCommands();
       return true;
+    };
+    // Closing towards the design places data fields of the member table.
+    window.Links.PlaceDataFields = [this, &window](bool sheetChosenNow) {
+      const QStringList fields = window.tbMember() ? window.tbMember()->FieldNames() : QStringList();
+      RunFieldPlacement(w_, fields, sheetChosenNow, &w_, window.ExecDialog);
     };
     window.Links.PrintData = [this, &window](int printRange, qint64 group, const QString& order) {
       TMemberTableRecords records(w_.dm_->connData1, printRange, static_cast<int>(group), order);

@@ -24,6 +24,7 @@
 #include "core/NumberFormat.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "data/Catalogue.h"
 #include "data/DataCursor.h"
 #include "data/DataModule.h"
 #include "designer/DesignFile.h"
@@ -35,6 +36,7 @@
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
 #include "ui/DesignerView.h"
+#include "ui/ElidedLabel.h"
 #include "ui/MainDataHost.h"
 #include "ui/dialogs/DataTableDock.h"
 #include "ui/maze/MazeCommand.h"
@@ -43,11 +45,13 @@
 #include "ui/PrintProgress.h"
 #include "ui/StatusLine.h"
 #include "ui/commands/CommandTexts.h"
+#include "ui/clipart/ClipArtFolders.h"
 #include "ui/preview/PreviewDialog.h"
 #include "ui/preview/TdzPreviewView.h"
 #include "ui/print/CurrentPrinter.h"
 #include "ui/print/PrintRange.h"
 #include "ui/print/SetMargin.h"
+#include "ui/wizard/LabelWizard.h"
 
 namespace ornis {
 
@@ -61,7 +65,7 @@ bool RunPrintRangeFor(TfmMain& window);
 
 TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWidget* parent)
     : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Pavorin Ornis Flex 6"));
+  setWindowTitle(QStringLiteral("Pavorin Ornis Flex 6[*]"));
   setMinimumSize(600, 572);
   designer_ = new TdzDesigner(this);
   view_ = new TdzDesignerView(designer_, this);
@@ -79,6 +83,8 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   CreateSheetCommands();
   ReadSettings();
   ResolveDocumentFolders();
+  // The first start gives the user the sample data files to merge from.
+  if (settings_.firstStart) InstallSampleFiles(folders_.HomeFolder + kSamplesFolderName, folders_.DataFolder);
 
   // The toolbar layout of the last run, then the visibility flags.
   if (store_) {
@@ -99,7 +105,8 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
     QSettings recent(RecentFilesFilePath(), QSettings::IniFormat);
     recent_.Load(recent);
   }
-  designer_->ClipArtFolder = settings_.ClipArtFolder(folders_.HomeFolder);
+  emit RecentFilesChanged();
+  designer_->ClipArtFolder = EffectiveClipArtFolder(settings_, folders_);
   if (!commandLineFile.isEmpty()) {
     OpenAtStart = true;
     CurrentFileName = commandLineFile;
@@ -107,6 +114,8 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
 
   // Every change that enabling depends on runs the one update.
   connect(designer_, &TdzDesigner::ChangeModified, this, &TfmMain::UpdateCommands);
+  connect(designer_, &TdzDesigner::ChangeModified, this,
+          [this] { setWindowModified(designer_->DesignOpen() && designer_->Modified()); });
   connect(designer_, &TdzDesigner::AfterSelectedChange, this, &TfmMain::UpdateCommands);
   connect(designer_, &TdzDesigner::AfterSelectedChange, this, &TfmMain::FillFormattingControls);
   connect(designer_, &TdzDesigner::AfterUndoInfoChange, this, &TfmMain::UpdateCommands);
@@ -124,6 +133,8 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   setAcceptDrops(true);
   InstallDesignerPopups(*this);
   InstallDesignFileCommands(*this);
+  // The start screen's design page runs the label wizard for the chosen type.
+  RunLabelWizard = [this] { return ornis::RunLabelWizard(this, *this, WizardTypeCode); };
   InstallMazeCommand(*this);
   positionWindow_ = InstallPositionWindow(*this);
 }
@@ -246,19 +257,25 @@ void TfmMain::CreateMenusAndToolbars() {
   recentData->setObjectName(QStringLiteral("RecentDataMenu"));
   connect(recentAddress, &QMenu::aboutToShow, this, [this, recentAddress] { FillRecentDataMenu(recentAddress, true); });
   connect(recentData, &QMenu::aboutToShow, this, [this, recentData] { FillRecentDataMenu(recentData, false); });
+  // Filled now and again whenever a list changes, so a list that was empty
+  // at start is offered as soon as a file joins it.
+  connect(this, &TfmMain::RecentFilesChanged, this, [this, recentAddress, recentData] {
+    FillRecentDataMenu(recentAddress, true);
+    FillRecentDataMenu(recentData, false);
+  });
   AddToMenu(database, {"", "DataCloseCmd", "", "DataSaveAsCmd", "DataExportCmd", "", "DataFirstCmd", "DataPrevCmd",
                        "DataNextCmd", "DataLastCmd", "DataRandomCmd", "", "DataModifyCmd", "DataCompactCmd"});
 
   QMenu* image = AddMenu(TMenuId::Image, QStringLiteral("图像(&M)"), {"ImageEditCmd", "ImageSaveCmd"});
   AddImageOperations(image);
   AddMenu(TMenuId::Help, QStringLiteral("帮助(&H)"), {"HelpContentsCmd", "HelpIndexCmd", "", "HomePageCmd", "MazeCmd",
-                                                       "", "AboutCmd"});
+                                                       "", "AboutCmd", "AboutQtCmd"});
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
   basicToolbar_->setObjectName(QStringLiteral("BasicToolbar"));
   for (const char* n : {"FileNewCmd", "FileOpenCmd", "FileSaveCmd", "", "FilePrintCmd", "FilePreviewCmd", "",
                         "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditUndoCmd", "EditRedoCmd", "", "ZoomMinusCmd",
-                        "ZoomRealCmd", "ZoomPlusCmd", "", "DataCurrentCmd"}) {
+                        "ZoomRealCmd", "ZoomPlusCmd", "", "DataCurrentCmd", "", "HelpContentsCmd"}) {
     if (!*n)
       basicToolbar_->addSeparator();
     else if (QAction* a = Action(QString::fromLatin1(n)))
@@ -276,17 +293,27 @@ void TfmMain::CreateMenusAndToolbars() {
   drawingToolbar_->addSeparator();
   drawingToolbar_->addAction(Action(QStringLiteral("ContinuousDrawCmd")));
 
-  pane1_ = new QLabel;
+  // Pane 1 shows what fits of the sheet (all of it in its tool tip); panes
+  // 2 and 3 are at least 120 and 130 pixels and grow to their texts; the
+  // zoom follows them.
+  pane1_ = new TElidedLabel;
   pane2_ = new QLabel(RecordStatusLine(0, 0));
   pane3_ = new QLabel;
+  auto* zoomPane = new QLabel(QStringLiteral("%1%").arg(designer_->Zoom()));
   pane1_->setObjectName(QStringLiteral("StatusPane1"));
   pane2_->setObjectName(QStringLiteral("StatusPane2"));
   pane3_->setObjectName(QStringLiteral("StatusPane3"));
-  pane2_->setFixedWidth(120);
-  pane3_->setFixedWidth(130);
+  zoomPane->setObjectName(QStringLiteral("StatusZoom"));
+  const QFontMetrics metrics(pane3_->font());
+  pane2_->setMinimumWidth(120);
+  pane3_->setMinimumWidth(std::max(130, metrics.horizontalAdvance(PointerStatusLine(-9999.99L, -9999.99L)) + 8));
+  zoomPane->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("400%")) + 8);
+  zoomPane->setAlignment(Qt::AlignCenter);
+  zoomPane->setToolTip(QStringLiteral("显示比例"));
   statusBar()->addWidget(pane1_, 1);
   statusBar()->addPermanentWidget(pane2_);
   statusBar()->addPermanentWidget(pane3_);
+  statusBar()->addPermanentWidget(zoomPane);
 }
 
 TCommandState TfmMain::CaptureState() const {
@@ -398,6 +425,7 @@ void TfmMain::ShowOptions() {
   TfmConfig dialog(settings_, designer_->DesignOpen() ? s.CompanyName : QString(),
                    designer_->DesignOpen() ? s.TypeName : QString(),
                    designer_->DesignOpen() ? s.LabelName : QString(), this);
+  dialog.SetPersonalFolder(folders_.PersonalFolder);
   if (dialog.exec() == QDialog::Accepted) ApplyOptions(dialog.Values());
 }
 
@@ -426,7 +454,8 @@ void TfmMain::ApplyOptions(const AppSettings& values) {
 
 void TfmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  pane1_->setMinimumWidth(std::max(0, statusBar()->width() - 120 - 130));
+  // Pane 1 takes what the other panes leave (its stretch) and cuts its text
+  // to that width.
 }
 
 namespace {

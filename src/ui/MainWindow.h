@@ -56,6 +56,11 @@ class TfmMain : public QMainWindow {
   TdzDesigner* Designer() const { return designer_; }
   TdzDesignerView* DesignerView() const { return view_; }
   const AppSettings& Settings() const { return settings_; }
+  // For the shell's dialogs that write settings themselves (start screen,
+  // clip-art folders): the store (null before the settings were read) and
+  // the values in memory.
+  SettingsStore* Store() const { return store_.get(); }
+  AppSettings& MutableSettings() { return settings_; }
   const Folders& ProgramFolders() const { return folders_; }
   RecentLists& Recent() { return recent_; }
 
@@ -77,6 +82,10 @@ class TfmMain : public QMainWindow {
   // false on failure after telling the user.
   std::function<bool(TdzDesigner&, const QString&)> LoadDesign;
   std::function<bool(TdzDesigner&, const QString&)> SaveDesign;
+  // The label wizard of the start screen's design path, run modally with
+  // WizardTypeCode set; true when it ended by asking to go back to the
+  // start screen. Unset: the start screen starts a new design instead.
+  std::function<bool()> RunLabelWizard;
 
   // The sheet selector, over the catalogue once it is attached (lists are
   // empty before).
@@ -162,6 +171,11 @@ class TfmMain : public QMainWindow {
   TDataTableDock* DataTable() const { return dataTable_; }
   // The position and alignment window (View command tag 7).
   TPositionWindowHost* PositionWindow() const { return positionWindow_; }
+
+ signals:
+  // A recently-used list changed (a file was opened, saved or dropped from
+  // a list): the menus that show the lists follow at once.
+  void RecentFilesChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;

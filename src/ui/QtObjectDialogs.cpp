@@ -1,5 +1,6 @@
 #include "ui/QtObjectDialogs.h"
 
+#include "ui/DialogPlacement.h"
 #include "ui/LabelInfoDialog.h"
 
 namespace ornis {
@@ -8,6 +9,7 @@ bool TQtObjectDialogs::EditLabel(const QString& caption, TLabelDialogValues& val
   TfmLabelInfo dialog(parent_ ? parent_->window() : nullptr);
   dialog.setWindowTitle(caption);
   dialog.SetValues(values);
+  CentreDialog(dialog, parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;

@@ -22,14 +22,18 @@ class TQtObjectDialogs : public TObjectDialogs,
                          public TQtDataDialogs,
                          public TQtWordArtDialogs {
  public:
-  // clipArtFolder gives the surface's clip-art folder when the image dialog asks.
+  // clipArtFolder gives the surface's clip-art folder when the image dialog
+  // asks. Every dialog belongs to the window that holds parent (the main
+  // window for its design view) and opens centred over it.
   TQtObjectDialogs(QWidget* parent, std::function<QString()> clipArtFolder)
-      : TQtShapeDialogs(parent),
-        TQtImageDialogs(parent, std::move(clipArtFolder)),
-        TQtBarcodeDialogs(parent),
-        TQtDataDialogs(parent),
-        TQtWordArtDialogs(parent),
-        parent_(parent) {}
+      : TQtShapeDialogs(Owner(parent)),
+        TQtImageDialogs(Owner(parent), std::move(clipArtFolder)),
+        TQtBarcodeDialogs(Owner(parent)),
+        TQtDataDialogs(Owner(parent)),
+        TQtWordArtDialogs(Owner(parent)),
+        parent_(Owner(parent)) {}
+
+  static QWidget* Owner(QWidget* parent) { return parent ? parent->window() : nullptr; }
 
   bool EditLabel(const QString& caption, TLabelDialogValues& values) override;
 

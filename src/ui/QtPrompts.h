@@ -2,8 +2,11 @@
 // The message boxes and file choices of the application.
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "core/Prompts.h"
+
+class QFileDialog;
 
 namespace ornis {
 
@@ -19,8 +22,17 @@ class QtPrompts : public Prompts {
   QString ChooseSaveFile(const QString& title, const QString& filter, const QString& folder,
                          const QString& defaultExt) override;
 
-  // "Name(*.a)|*.a|Other(*.b)|*.b" to Qt's "Name(*.a);;Other(*.b)".
+  // "Name(*.a)|*.a|Other(*.b)|*.b" to Qt's "Name(*.a);;Other(*.b)". A name
+  // that carries its patterns in brackets may stand alone ("Name(*.a)"); a
+  // name without patterns, or with brackets that list other patterns than
+  // its pattern part, gets the pattern part in brackets.
   static QString ToQtFilter(const QString& filter);
+  // The file dialogs as they are shown: the title, the filters, the folder
+  // and, when folder names a file, that file preselected.
+  static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* owner, const QString& title, const QString& filter,
+                                                     const QString& folder);
+  static std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* owner, const QString& title, const QString& filter,
+                                                     const QString& folder, const QString& defaultExt);
 
  private:
   QWidget* Owner() const;

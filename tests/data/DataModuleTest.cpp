@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <sys/stat.h>
 #include <tuple>
 
 #include "DataTestSupport.h"
@@ -492,6 +493,39 @@ TEST(SampleDataTest, TheFirstRunAddressBookIsOneOfOurs) {
   EXPECT_GE(c.CountRows(kMemberTable), 24);
   EXPECT_EQ(c.FileMarks(), qMakePair(kDataFileApplicationId, kDataFileVersion));
   EXPECT_EQ(ColumnNames(c, kMemberTable).mid(3), kAddressColumns);
+}
+
+// A data file is created through a link into the link's target, keeps the
+// permissions of the file it replaces, and is never made over a pipe or a
+// device (a database needs a file of its own).
+TEST(DataModuleTest, DataFilesAreWrittenThroughLinksAndNeverOverPipes) {
+  DataModuleFixture f;
+  const QString real = f.Path("real.sqlite");
+  CreateDataFileAtomically(real, 0, 0, nullptr);
+  ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+  ASSERT_TRUE(QFile::link(real, f.Path("link.sqlite")));
+  CreateDataFileAtomically(f.Path("link.sqlite"), 0, 0, [](DataConnection& c) { c.ExecuteSql("CREATE TABLE T (X LONG)"); });
+  EXPECT_TRUE(QFileInfo(f.Path("link.sqlite")).isSymLink());
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  {
+    DataConnection c(QStringLiteral("through-link"));
+    c.Open(real, true);
+    EXPECT_TRUE(c.FindTable(QStringLiteral("T")));
+  }
+  const QString fifo = f.Path("pipe.sqlite");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  try {
+    CreateDataFileAtomically(fifo, 0, 0, nullptr);
+    ADD_FAILURE() << "a data file was made over a named pipe";
+  } catch (const DataError& e) {
+    EXPECT_TRUE(e.Message().contains("is not a regular file")) << e.Message().toStdString();
+  }
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
+  // No stage files are left.
+  EXPECT_EQ(QDir(QFileInfo(real).absolutePath()).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System),
+            QStringList());
 }
 
 }  // namespace

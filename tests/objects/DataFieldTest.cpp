@@ -154,7 +154,11 @@ TEST_F(DataFieldObject, DialogChoosesFieldAndTextProperties) {
   EXPECT_TRUE(given.DataField.isEmpty());
   EXPECT_EQ(FieldDialogChoices(given.FieldNames), QStringList({"姓名", "City"}));
   EXPECT_TRUE(given.Transparent);
-  EXPECT_TRUE(given.AutoSize);
+  // A drawn rectangle keeps its size: the dialog shows auto size off, and
+  // what it gives back is kept.
+  EXPECT_FALSE(given.AutoSize);
+  EXPECT_FALSE(f->AutoSize());
+  EXPECT_TRUE(f->WordWrap());
   EXPECT_EQ(f->DataField(), QStringLiteral("City"));
   EXPECT_EQ(f->Caption(), QStringLiteral("Bergen"));
   EXPECT_EQ(f->Alignment(), taRightJustify);

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QWidget>
+#include <QWindow>
 
 namespace ornis::test {
 
@@ -13,5 +15,10 @@ QString LocalFixture(const QString& relative) {
 }
 
 QString ConfigHome() { return qEnvironmentVariable("XDG_CONFIG_HOME"); }
+
+QString ShownTitle(QWidget* window) {
+  window->winId();  // the native window holds the shown title
+  return window->windowHandle()->title();
+}
 
 }  // namespace ornis::test

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace ornis::test {
 
 // ../shared/fixtures/<relative>
@@ -11,5 +13,8 @@ QString SharedFixture(const QString& relative);
 QString LocalFixture(const QString& relative);
 // The configuration folder the test process uses (a fresh temporary folder).
 QString ConfigHome();
+// A window's title as the window system shows it ("[*]" replaced by "*"
+// while modified, else removed).
+QString ShownTitle(QWidget* window);
 
 }  // namespace ornis::test

@@ -34,8 +34,9 @@ TEST(BarcodeDialog, StartsWithTheEngineItDefines) {
   EXPECT_EQ(d.TypeList()->currentText(), QStringLiteral("EAN 13"));
   EXPECT_EQ(d.ContentEdit()->text(), QStringLiteral("9771210107001"));
   EXPECT_TRUE(d.FixedButton()->isChecked());
-  EXPECT_FALSE(d.BackgroundList()->isEnabled());
-  EXPECT_FALSE(d.LinesList()->isEnabled());
+  // The colours can be chosen; the object takes them on OK.
+  EXPECT_TRUE(d.BackgroundList()->isEnabled());
+  EXPECT_TRUE(d.LinesList()->isEnabled());
   EXPECT_FALSE(d.EndSpin()->isVisibleTo(&d));
   // What the object takes: the engine's font as 16 points.
   const TBarcodeEngineValues v = d.EngineValues();

@@ -6,12 +6,15 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "data/CursorTableModel.h"
 #include "data/DataConnection.h"
 #include "data/DataFiles.h"
 #include "data/DataModule.h"
@@ -340,4 +343,43 @@ TEST_F(DataFieldMerge, TheWindowPrintsWhatTheBatchCommandPrintsForEveryRange) {
     EXPECT_EQ(fromWindow, c.expected);
     EXPECT_EQ(Words(PdfText(batchPdf)), fromWindow);
   }
+}
+
+TEST_F(DataFieldMerge, TheGridSortsByAClickedTitleAndDeletesAMemberOnlyAfterYes) {
+  prompts.fileAnswers.push_back(MakePeopleFile(home.path()));
+  w->Action(QStringLiteral("DataFileOpenCmd"))->trigger();
+  ASSERT_TRUE(Data() && Data()->Active()) << prompts.Texts().join(u'\n').toStdString();
+  QTableView* grid = Data()->Grid();
+  QHeaderView* header = grid->horizontalHeader();
+  const int cityColumn = static_cast<CursorTableModel*>(grid->model())->ColumnOfField(QStringLiteral("City"));
+  ASSERT_GE(cityColumn, 0);
+  // Name columns are 15 characters wide.
+  EXPECT_EQ(grid->columnWidth(cityColumn), 15 * grid->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8);
+
+  w->Designer()->SetModified(false);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(cityColumn) + 5, header->height() / 2));
+  EXPECT_EQ(w->DataIndexFields, QStringLiteral("[City]"));
+  EXPECT_TRUE(w->Designer()->Modified()) << "the design keeps the order";
+  EXPECT_TRUE(header->isSortIndicatorShown());
+  EXPECT_EQ(header->sortIndicatorSection(), cityColumn);
+  const auto cityAt = [&](int row) { return grid->model()->index(row, cityColumn).data().toString(); };
+  EXPECT_EQ(cityAt(0), QStringLiteral("Bergen"));
+  EXPECT_EQ(cityAt(4), QStringLiteral("Tromso"));
+
+  // Delete asks; No keeps the member, Yes removes it.
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, cityColumn));
+  prompts.yesNoAnswers.push_back(false);
+  QTest::keyClick(grid, Qt::Key_Delete);
+  ASSERT_FALSE(prompts.messages.empty());
+  EXPECT_EQ(prompts.messages.back().text, QStringLiteral("确定要清除其成员吗?"));
+  EXPECT_EQ(grid->model()->rowCount(), 5);
+  prompts.yesNoAnswers.push_back(true);
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(grid->model()->rowCount(), 4);
+  EXPECT_EQ(cityAt(0), QStringLiteral("Molde"));
+  EXPECT_EQ(w->Designer()->ObjectCount(), 0) << "the surface's delete command did not run";
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,16 +15,23 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "core/Prompts.h"
 #include "data/DataCursor.h"
 #include "data/DataFiles.h"
+#include "data/DataModule.h"
 #include "data/maintenance/Compaction.h"
+#include "data/maintenance/StructureChange.h"
+#include "core/Folders.h"
 #include "sheets/CatalogCopy.h"
 #include "support/TestSupport.h"
+#include "ui/database/ChangeField.h"
 #include "ui/database/CompactDB.h"
 #include "ui/database/CreateDB.h"
 #include "ui/database/DataSearch.h"
+#include "ui/database/DatabaseCommands.h"
 #include "ui/database/FieldEditors.h"
 #include "ui/database/ModifyDB.h"
 
@@ -44,6 +53,15 @@ void Type(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
+// Types text that no key gives (Hangul, say) as an input method does.
+void Compose(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(edit, &event);
+}
+
 // A data file of the program with a few members, for the search and compaction.
 QString MakeMembers(const QTemporaryDir& dir) {
   const QString path = dir.filePath("members.sqlite");
@@ -57,6 +75,31 @@ QString MakeMembers(const QTemporaryDir& dir) {
       c.InsertRow(kMemberTable, {{"Group_No", g}, {"Name", name}, {"City", city}});
   });
   return path;
+}
+
+// Runs act on the window of type T as soon as it is the modal window (for
+// windows that their opener shows with exec()).
+template <class T>
+void WhenShown(std::function<void(T&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*w);
+  });
+  timer->start();
+}
+
+// The values of a column of the members, in member order.
+QStringList Column(DataConnection& c, const QString& field) {
+  DataCursor t(&c);
+  OpenMemberTable(t, 3, 0, "[Member_No]");
+  QStringList out;
+  for (t.First(); !t.Eof(); t.Next()) out << t.FieldByName(field).AsString();
+  return out;
 }
 
 struct DatabaseDialogs : ::testing::Test {
@@ -203,6 +246,92 @@ TEST_F(DatabaseDialogs, ModifyDBRefusesWithTheFourMessages) {
   prompts.yesNoCancelAnswers = {YesNoCancel::No};
   Click(no.btnOk());
   EXPECT_EQ(no.result(), QDialog::Rejected);
+}
+
+// "修改字段..." in "数据结构修改", as the main window's command opens it: the
+// new name is checked with the same messages, a change of type is asked
+// for, and the change is made at once keeping every value.
+TEST_F(DatabaseDialogs, ModifyDBChangesAColumnKeepingItsValues) {
+  QTemporaryDir dir;
+  const QString path = MakeMembers(dir);
+  Folders folders;
+  TfmDM dm(folders);
+  dm.connData1.Open(path);
+  DataCursor table(&dm.connData1);
+  OpenMemberTable(table, 3, 0, "[Name]");
+  const QStringList cities = Column(dm.connData1, "City");
+
+  prompts.yesNoAnswers = {false, true};
+  WhenShown<TfmModifyDB>([&](TfmModifyDB& w) {
+    ASSERT_TRUE(w.btnChange()->isVisible());
+    w.lbAllFields()->setCurrentRow(-1);
+    EXPECT_FALSE(w.btnChange()->isEnabled());  // nothing selected
+    w.lbAllFields()->setCurrentRow(1);
+    ASSERT_TRUE(w.btnChange()->isEnabled());
+    WhenShown<TfmChangeField>([&](TfmChangeField& c) {
+      EXPECT_EQ(c.windowTitle(), QStringLiteral("修改字段"));
+      // ORNIS_SCREENSHOT_DIR=folder saves pictures of both windows to look at.
+      if (const QByteArray shots = qgetenv("ORNIS_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        w.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/modify-db.png"));
+        c.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/change-field.png"));
+      }
+      EXPECT_EQ(c.lbField()->text(), QStringLiteral("字段: City"));
+      TFieldEditors& e = c.Editors();
+      EXPECT_EQ(e.edName()->text(), "City");
+      EXPECT_EQ(e.cbType()->currentIndex(), 0);  // "文字列"
+      EXPECT_EQ(e.seSize()->value(), 20);
+      EXPECT_TRUE(e.seSize()->isEnabled());
+      for (const char* refused : {"name", "Checked", "a.b"}) {
+        Type(e.edName(), refused);
+        Click(c.btnOk());
+        EXPECT_TRUE(c.isVisible()) << refused;
+      }
+      Compose(e.edName(), "도시");
+      e.seSize()->setValue(30);
+      Click(c.btnOk());  // the question answered No: still open
+      EXPECT_TRUE(c.isVisible());
+      Click(c.btnOk());  // Yes
+      EXPECT_FALSE(c.isVisible());
+    });
+    Click(w.btnChange());
+    EXPECT_EQ(Items(w.lbAllFields()), QStringList({"Name", "도시"}));
+    EXPECT_EQ(w.lbAllFields()->currentRow(), 1);
+
+    // A type the values do not fit changes nothing and says why.
+    w.lbAllFields()->setCurrentRow(0);
+    prompts.yesNoAnswers = {true};
+    WhenShown<TfmChangeField>([&](TfmChangeField& c) {
+      c.Editors().cbType()->setCurrentIndex(1);  // "整数"
+      EXPECT_FALSE(c.Editors().seSize()->isEnabled());
+      Click(c.btnOk());
+    });
+    Click(w.btnChange());
+    EXPECT_EQ(Items(w.lbAllFields()), QStringList({"Name", "도시"}));
+
+    // Nothing changed: closes without a change; a column to be dropped
+    // cannot be changed.
+    WhenShown<TfmChangeField>([&](TfmChangeField& c) { Click(c.btnOk()); });
+    Click(w.btnChange());
+    Click(w.btnDrop());
+    EXPECT_FALSE(w.btnChange()->isEnabled());
+    Click(w.btnCancel());
+  });
+  EXPECT_FALSE(RunModifyDataStructure(dm, &table, nullptr));
+
+  const QStringList texts = prompts.Texts();
+  ASSERT_EQ(texts.size(), 7) << texts.join(" | ").toStdString();
+  EXPECT_EQ(texts.mid(0, 3), QStringList({"在'当前字段'列表中存在同名文件. 请更改名称.", "此为系统保留的字段名. 请更改名称.",
+                                          "字段名无效. 请更改名称."}));
+  EXPECT_EQ(texts.at(3), texts.at(4));  // the type question, twice
+  EXPECT_TRUE(texts.at(3).startsWith("是否现在就修改字段类型?"));
+  EXPECT_TRUE(texts.at(6).startsWith("无法修改字段.\nMember ")) << texts.at(6).toStdString();
+  EXPECT_EQ(Column(dm.connData1, "도시"), cities);
+  const TdzFieldList columns = MemberColumnDefinitions(dm.connData1);
+  ASSERT_EQ(columns.Count(), 2);
+  EXPECT_EQ(columns.Get(0).DataType, "VARCHAR");
+  EXPECT_EQ(columns.Get(1).Size, 30);
+  // A copy before each step: the type, the name, the refused type.
+  EXPECT_EQ(BackupCopies(path).size(), 3);
 }
 
 TEST_F(DatabaseDialogs, CompactDBRunsWhenShownAndClosesItself) {

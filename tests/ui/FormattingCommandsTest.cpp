@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +112,14 @@ TEST_F(Formatting, TheToolbarFollowsTheFirstSelectedItem) {
   const int steps = d->UndoCount();
   w->Action(QStringLiteral("PenColorCmd"))->trigger();
   EXPECT_EQ(d->UndoCount(), steps);
+  // The fill button's drop-down offers no fill.
+  QAction* noFill = w->Action(QStringLiteral("NoFillCmd"));
+  ASSERT_NE(w->Action(QStringLiteral("BrushColorCmd"))->menu(), nullptr);
+  EXPECT_TRUE(w->Action(QStringLiteral("BrushColorCmd"))->menu()->actions().contains(noFill));
+  ASSERT_TRUE(noFill->isEnabled());
+  noFill->trigger();
+  EXPECT_EQ(rect->Brush().Style, bsClear);
+  EXPECT_EQ(d->UndoCount(), steps + 1);
 
   // A group first disables the font, alignment, auto-size and colour commands.
   d->Select(a);

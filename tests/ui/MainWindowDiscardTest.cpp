@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/TestSupport.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "designer/Designer.h"
@@ -124,7 +125,7 @@ TEST_F(Discard, EveryReplacingCommandAsksAndCancelOrAFailedSaveKeepsTheDesign) {
       EXPECT_EQ(w->Designer()->ObjectCount(), 1);
       EXPECT_TRUE(w->Designer()->Modified());
       EXPECT_EQ(w->CurrentFileName, home.filePath(QStringLiteral("current.dgn")));
-      EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6 [current.dgn]"));
+      EXPECT_EQ(test::ShownTitle(w.get()), QStringLiteral("Pavorin Ornis Flex 6 [current.dgn*]"));
       prompts.fileAnswers.clear();
     }
   }

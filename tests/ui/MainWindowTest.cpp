@@ -51,14 +51,14 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsAndOpensNoDesignWithoutADefaultSh
   QSettings raw(SettingsFilePath(), QSettings::IniFormat);
   EXPECT_EQ(raw.value("PositionWindowLeft").toInt(), -999);
   EXPECT_EQ(raw.value("HomePath").toString(), QDir(home.path()).absolutePath() + "/");
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6"));
+  EXPECT_EQ(test::ShownTitle(w.get()), QStringLiteral("Pavorin Ornis Flex 6"));
   // Toolbars follow the stored values after the one toggle at start.
   EXPECT_TRUE(w->Action("ShowRulerCmd")->isChecked());
   EXPECT_FALSE(w->Action("DZMemoCmd")->isVisible());
   w->show();
   EXPECT_FALSE(w->Designer()->DesignOpen());
   EXPECT_TRUE(w->CurrentFileName.isEmpty());
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6"));
+  EXPECT_EQ(test::ShownTitle(w.get()), QStringLiteral("Pavorin Ornis Flex 6"));
   EXPECT_TRUE(QDir(w->ProgramFolders().DesignFolder).exists());
   EXPECT_TRUE(QDir(w->ProgramFolders().DesignFolder).absolutePath().endsWith(QStringLiteral("Pavorin/Design")));
 }
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, SavesOpensAndRemembersRealDesignFiles) {
   again->show();
   ASSERT_TRUE(again->OpenDesignFile(path));
   EXPECT_EQ(again->Designer()->ObjectCount(), 1);
-  EXPECT_EQ(again->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6 [real.dgn]"));
+  EXPECT_EQ(test::ShownTitle(again.get()), QStringLiteral("Pavorin Ornis Flex 6 [real.dgn]"));
   EXPECT_EQ(again->Recent().designFiles.FileNames().first(), path);
 
   prompts.Clear();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/TestSupport.h"
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
 #include "designer/Designer.h"
@@ -80,7 +81,7 @@ TEST_F(SheetCommandsTest, NewDesignOpensOnTheChosenProduct) {
   EXPECT_EQ(d.Sheet().LabelName, "FR-1030");
   EXPECT_FALSE(d.Modified());
   EXPECT_TRUE(w->CurrentFileName.endsWith(QStringLiteral("/新设计.dgn")));
-  EXPECT_EQ(w->windowTitle(), QStringLiteral("Pavorin Ornis Flex 6 [新设计.dgn]"));
+  EXPECT_EQ(test::ShownTitle(w.get()), QStringLiteral("Pavorin Ornis Flex 6 [新设计.dgn]"));
   EXPECT_TRUE(w->Action("ChangeSheetCmd")->isEnabled());
 
   // A modified design is offered for saving after the choice; Cancel keeps it.

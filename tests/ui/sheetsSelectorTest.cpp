@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/Prompts.h"
@@ -252,4 +253,42 @@ TEST(PvSheetView, ClicksChooseTheStartLabelWithAHandCursor) {
   view.resize(426, 600);
   EXPECT_EQ(view.Sheet().ClientSize(), QSize(426, 600));
   EXPECT_EQ(view.grab().toImage().pixel(300, 100), ToQColor(clWhite).rgb());
+}
+
+TEST_F(SelectorTest, ImportsTemplateFilesAsTheUsersProducts) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const char* text) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write("paper-sizes.xml", "<Glabels-paper-sizes><Paper-size id=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+                           "</Glabels-paper-sizes>");
+  write("test-templates.xml",
+        "<Glabels-templates>"
+        "<Template brand=\"Quillon\" part=\"Q-21\" size=\"A4\" _description=\"Address\">"
+        "<Label-rectangle id=\"0\" width=\"70mm\" height=\"42.3mm\" round=\"0\"><Markup-margin size=\"1mm\"/>"
+        "<Layout nx=\"3\" ny=\"7\" x0=\"0\" y0=\"0.75mm\" dx=\"70mm\" dy=\"42.3mm\"/></Label-rectangle></Template>"
+        "<Template brand=\"Quillon\" part=\"Q-22\" size=\"A4\">"
+        "<Label-rectangle id=\"0\" width=\"70mm\" height=\"42mm\">"
+        "<Layout nx=\"1\" ny=\"1\" x0=\"0\" y0=\"0\"/><Layout nx=\"1\" ny=\"1\" x0=\"100mm\" y0=\"0\"/>"
+        "</Label-rectangle></Template>"
+        "</Glabels-templates>");
+  auto w = Make();
+  w->show();
+  EXPECT_TRUE(w->btnImport()->isVisible());
+  prompts.fileAnswers = {dir.filePath("test-templates.xml")};
+  prompts.yesNoAnswers = {false};  // only the chosen file
+  w->btnImport()->click();
+  ASSERT_FALSE(prompts.messages.empty());
+  EXPECT_EQ(prompts.messages.back().title, kTitleInfo);
+  const QString report = prompts.messages.back().text;
+  EXPECT_TRUE(report.startsWith(QStringLiteral("从 1 个模板文件导入了 1 个产品 (新制造商 1 个)."))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("一张纸上有几种排列: 1 个 (Quillon Q-22)"))) << report.toStdString();
+  ASSERT_TRUE(w->LocateProduct("Quillon", "A4 Labels", "Q-21"));
+  EXPECT_EQ(w->DBLComp()->currentText(), "Quillon");
+  const TdzSheetInfo& s = w->PreviewSheet()->Sheet().SheetInfo();
+  EXPECT_EQ(s.LabelCount(), 21);
+  EXPECT_NEAR(static_cast<double>(s.LabelWidth()), 70, 1e-9);
+  EXPECT_NEAR(static_cast<double>(s.LabelHeight()), 42.3, 1e-9);
 }

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
 #include <unistd.h>
 
+#include "core/FileOutput.h"
 #include "data/DataConnection.h"
 #include "data/DataError.h"
 #include "data/DataSource.h"
@@ -71,20 +71,15 @@ CompactOutcome CompactDataFile(const QString& path, const CompactProgress& progr
   const QList<QPair<QString, qint64>> counts = RowCounts(source);
   const qint64 version = source.DataVersion();
 
-  // A fresh, empty file in the same folder, so that the rename stays on one
-  // file system; the engine writes into an empty file.
-  QString temp;
-  {
-    QTemporaryFile reserve(fi.absoluteDir().filePath(QStringLiteral(".") + fi.fileName() + QStringLiteral(".compact-XXXXXX")));
-    reserve.setAutoRemove(false);
-    if (!reserve.open())
-      throw DataError(QStringLiteral("No temporary file can be made in '%1': %2").arg(fi.absolutePath(), reserve.errorString()));
-    temp = reserve.fileName();
-  }
-  auto removeTemp = [&] {
-    QFile::remove(temp);
-    QFile::remove(temp + QStringLiteral("-journal"));
-  };
+  // A fresh, empty file in the same folder as the file (a link's target),
+  // so that the rename stays on one file system; the engine writes into an
+  // empty file. It gets the file's permissions.
+  StagedOutput staged(path, {.RegularOnly = true});
+  QString stageError;
+  if (!staged.Begin(&stageError))
+    throw DataError(QStringLiteral("No temporary file can be made in '%1': %2").arg(fi.absolutePath(), stageError));
+  const QString temp = staged.StagePath();
+  auto removeTemp = [&] { staged.Cancel(); };
   try {
     Tell(progress, CompactPhase::Compacting, 25);
     source.CompactInto(temp);
@@ -101,7 +96,6 @@ CompactOutcome CompactDataFile(const QString& path, const CompactProgress& progr
         throw DataError(QStringLiteral("The compacted copy lost the marks of the file."));
     }
     if (!SyncFile(temp)) throw DataError(QStringLiteral("The compacted copy cannot be written to the disk."));
-    QFile::setPermissions(temp, QFile::permissions(path));
 
     Tell(progress, CompactPhase::Replacing, 90);
     // Held in a read transaction while the copy replaces the file: no other
@@ -112,8 +106,9 @@ CompactOutcome CompactDataFile(const QString& path, const CompactProgress& progr
       if (!tables.isEmpty()) source.CountRows(tables.first());  // takes the read lock
       if (source.DataVersion() != version)
         throw DataError(QStringLiteral("The file was changed by another program while it was being compacted."));
-      if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0)
-        throw DataError(QStringLiteral("'%1' cannot be replaced.").arg(path));
+      QString replaceError;
+      if (!staged.Commit(&replaceError))
+        throw DataError(QStringLiteral("'%1' cannot be replaced: %2").arg(path, replaceError));
     });
   } catch (...) {
     removeTemp();

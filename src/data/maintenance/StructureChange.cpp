@@ -93,6 +93,20 @@ QString BackupDataFile(DataConnection& connection, int keep) {
   return target;
 }
 
+TdzFieldList MemberColumnDefinitions(const DataConnection& connection) {
+  TdzFieldList out;
+  if (!connection.Connected() || !connection.FindTable(kMemberTable)) return out;
+  for (const ColumnInfo& c : connection.Columns(kMemberTable)) {
+    if (IsReservedFieldName(c.name)) continue;
+    TdzFieldInfo info;
+    info.Name = c.name;
+    info.DataType = TypeWordForStoredType(c.type, c.size).section(QLatin1Char('('), 0, 0);
+    info.Size = info.DataType == QLatin1String("VARCHAR") ? c.size : 0;
+    out.Add(info);
+  }
+  return out;
+}
+
 void RenameMemberColumn(DataConnection& connection, const QString& from, const QString& to) {
   const QString column = connection.ResolveColumn(kMemberTable, from);
   if (IsReservedFieldName(column)) throw DataError(QStringLiteral("The field '%1' cannot be renamed.").arg(column));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/FieldInfo.h"
+
 namespace ornis {
 
 class DataConnection;
@@ -20,6 +22,11 @@ QStringList BackupCopies(const QString& dataFile);
 // copies beyond keep. Returns the copy's path; throws DataError when the copy
 // cannot be made (nothing else is then changed).
 QString BackupDataFile(DataConnection& connection, int keep = kKeptBackups);
+
+// The data columns of TB_MEMBER (the fixed ones left out) in table order, as
+// definitions: name, type word ("VARCHAR" without its size) and size.
+// Empty when the file has no member table.
+TdzFieldList MemberColumnDefinitions(const DataConnection& connection);
 
 // Renames a data column of TB_MEMBER; every value stays. The name is checked
 // (valid, not one of the fixed columns, not another column's) before a

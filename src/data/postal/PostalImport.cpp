@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "core/CodePage.h"
+#include "core/FileInput.h"
 #include "data/DataConnection.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
@@ -247,13 +248,15 @@ void WritePostalDatabase(const QString& target, const std::vector<TZipRow>& rows
 }
 
 std::vector<TZipRow> ReadPostalFile(const QString& path, PostalFormat format, qint64 maxBytes) {
-  QFile file(path);
   if (!QFileInfo(path).isFile()) throw DataError(QStringLiteral("'%1' does not exist.").arg(path));
-  if (file.size() > maxBytes)
-    throw DataError(QStringLiteral("'%1' is larger than %2 bytes.").arg(path).arg(maxBytes));
-  if (!file.open(QIODevice::ReadOnly))
-    throw DataError(QStringLiteral("'%1' cannot be read: %2").arg(path, file.errorString()));
-  return ParsePostalText(file.readAll(), format);
+  QByteArray bytes;
+  QString reason;
+  bool tooLarge = false;
+  if (!ReadWholeFile(path, maxBytes, &bytes, &reason, {}, &tooLarge)) {
+    if (tooLarge) throw DataError(QStringLiteral("'%1' is larger than %2 bytes.").arg(path).arg(maxBytes));
+    throw DataError(QStringLiteral("'%1' cannot be read: %2").arg(path, reason));
+  }
+  return ParsePostalText(bytes, format);
 }
 
 qint64 ImportPostalFile(const QString& file, const QString& target, const PostalImportOptions& options) {

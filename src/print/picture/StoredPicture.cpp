@@ -1,8 +1,10 @@
 #include "print/picture/StoredPicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/FileInput.h"
 #include "core/Units.h"
 #include "print/picture/JpegCodec.h"
 #include "print/picture/RasterCodec.h"
@@ -62,18 +64,27 @@ StoredPicture StoredPicture::FromBytes(TPictureKind kind, const QByteArray& byte
   return p;
 }
 
+QByteArray StoredPicture::ReadFileBytes(const QString& fileName) {
+  // The size is checked first and the read stops at the limit (a device or
+  // a pipe has no size to check).
+  QByteArray bytes;
+  QString reason;
+  bool tooLarge = false;
+  if (!ReadWholeFile(fileName, picture_limits::kMaxBytes, &bytes, &reason, {}, &tooLarge)) {
+    if (tooLarge)
+      throw PictureError(QStringLiteral("图像文件 \"%1\" 太大, 无法读取. (over %2 bytes)")
+                             .arg(fileName, QString::number(picture_limits::kMaxBytes)));
+    throw PictureError(QStringLiteral("无法打开图像文件 \"%1\". (%2)").arg(fileName, reason));
+  }
+  return bytes;
+}
+
 StoredPicture StoredPicture::LoadFromFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    throw PictureError(QStringLiteral("The picture file \"%1\" cannot be opened: %2.").arg(fileName, file.errorString()));
-  if (file.size() > picture_limits::kMaxBytes)
-    throw PictureError(QStringLiteral("The picture file \"%1\" is too large: %2 bytes (at most %3).")
-                           .arg(fileName, QString::number(file.size()),
-                                QString::number(picture_limits::kMaxBytes)));
-  QByteArray bytes = file.readAll();
+  QByteArray bytes = ReadFileBytes(fileName);
   const TPictureKind kind = DetectKind(bytes);
   if (kind == pkNone)
-    throw PictureError(QStringLiteral("\"%1\" is not a picture this program reads (BMP, ICO, WMF, EMF, JPEG or GIF).")
+    throw PictureError(QCoreApplication::translate("StoredPicture",
+                                                   "\"%1\" 不是本程序能读取的图像 (BMP, ICO, WMF, EMF, JPEG, GIF).")
                            .arg(QFileInfo(fileName).fileName()));
   // Design files find the end of a bitmap or icon from its own header, so
   // bytes past that end are not kept; a bitmap whose header gives a wrong

@@ -29,6 +29,9 @@ class StoredPicture {
   // Reads a picture file of any kind this program reads, recognised by its
   // content. Throws PictureError (also when the file cannot be read).
   static StoredPicture LoadFromFile(const QString& fileName);
+  // The whole picture file, its size checked first and the read stopped at
+  // the picture limit; PictureError naming the file when it cannot be read.
+  static QByteArray ReadFileBytes(const QString& fileName);
   // The kind the bytes start like; pkNone when none.
   static TPictureKind DetectKind(const QByteArray& bytes);
   // The open-picture dialog's filter, listing every kind read.

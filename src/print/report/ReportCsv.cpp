@@ -1,9 +1,9 @@
 #include "print/report/ReportCsv.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <vector>
 
+#include "core/FileOutput.h"
 #include "print/report/ReportBuilder.h"
 
 namespace ornis {
@@ -18,14 +18,13 @@ QString ReportCsvField(const QString& text) {
 }
 
 int WriteReportCsv(const TReportTemplate& report, TReportRecords& records, const QString& path, QString* error,
-                   TReportProgress* progress) {
+                   TReportProgress* progress, const OutputOptions& output) {
   const auto fail = [&](const QString& reason) {
     if (error)
       *error = QCoreApplication::translate("ReportCsv", "无法保存文件 %1: %2").arg(path, reason);
     return -1;
   };
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
+  FileOutput file(path, output);
   if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
 
   const QStringList names = records.FieldNames();
@@ -54,12 +53,12 @@ int WriteReportCsv(const TReportTemplate& report, TReportRecords& records, const
     if (progress) {
       progress->ShowProgress(0, written, total);
       if (progress->StopRequested()) {
-        file.cancelWriting();
+        file.Cancel();
         return fail(QCoreApplication::translate("ReportCsv", "已停止."));
       }
     }
   }
-  if (file.write(block) != block.size() || !file.commit()) return fail(file.errorString());
+  if (file.write(block) != block.size() || !file.Commit()) return fail(file.errorString());
   return written;
 }
 

@@ -6,6 +6,7 @@
 // every text survives.
 #include <QString>
 
+#include "core/FileOutput.h"
 #include "print/report/ReportRecords.h"
 #include "print/report/ReportTemplate.h"
 
@@ -18,8 +19,9 @@ QString ReportCsvField(const QString& text);
 
 // Writes the file in one piece (a failed or stopped run leaves a previous
 // file as it was). Progress is told after every record (page 0). Returns
-// the records written, or -1 with a message in error.
+// the records written, or -1 with a message in error. output tells how
+// path is taken ("-" as standard output for the batch program).
 int WriteReportCsv(const TReportTemplate& report, TReportRecords& records, const QString& path, QString* error,
-                   TReportProgress* progress = nullptr);
+                   TReportProgress* progress = nullptr, const OutputOptions& output = {});
 
 }  // namespace ornis

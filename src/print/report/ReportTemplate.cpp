@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
+
+#include "core/FileOutput.h"
 
 namespace ornis {
 
@@ -490,10 +491,9 @@ QString TemplateFolderFile(const QString& templateFolder, const QString& relativ
 }
 
 bool SaveTemplate(const TReportTemplate& report, const QString& path, QString* error, const CodePage& page) {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(true);
+  FileOutput file(path);
   const QByteArray bytes = WriteTemplate(report, page);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit()) {
     if (error) *error = Tr("无法保存报告模板 %1: %2").arg(path, file.errorString());
     return false;
   }

@@ -37,30 +37,4 @@ bool Allows(TRule rule, const TCommandState& s) {
   return false;
 }
 
-bool HasTextFont(TObjectType kind) {
-  switch (kind) {
-    case otLabel: case otMemo: case otData: case otFxLabel: case otWordArt: case otBarcode: return true;
-    default: return false;
-  }
-}
-
-bool HasTextAlignment(TObjectType kind) {
-  switch (kind) {
-    case otLabel: case otMemo: case otData: case otFxLabel: case otWordArt: return true;
-    default: return false;
-  }
-}
-
-bool IsPlainText(TObjectType kind) {
-  return kind == otLabel || kind == otMemo || kind == otData || kind == otFxLabel;
-}
-
-bool HasFill(TObjectType kind) {
-  return IsPlainText(kind) || kind == otRect || kind == otRoundRect || kind == otEllipse;
-}
-
-bool HasLine(TObjectType kind) {
-  return kind == otRect || kind == otRoundRect || kind == otEllipse || kind == otLine || kind == otArrow;
-}
-
 }  // namespace ornis

@@ -55,13 +55,5 @@ struct TCommandState {
 
 bool Allows(TRule rule, const TCommandState& s);
 
-// Objects with a font of their own (texts, word art, a barcode's caption).
-bool HasTextFont(TObjectType kind);
-// Objects with a horizontal text alignment (texts and word art).
-bool HasTextAlignment(TObjectType kind);
-// Texts other than word art: labels, memos, data fields, UDF texts.
-bool IsPlainText(TObjectType kind);
-bool HasFill(TObjectType kind);
-bool HasLine(TObjectType kind);
 
 }  // namespace ornis

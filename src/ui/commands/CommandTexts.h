@@ -12,6 +12,10 @@ inline const QString kSaveQuestion = QStringLiteral("是否保存此设计?");
 inline const QString kSaveQuestionNew = QStringLiteral("是否保存此设计？");
 inline const QString kOpenDesignFailed = QStringLiteral("打开设计文件时出错.");
 inline const QString kRecentDesignMissing = QStringLiteral("无法找到设计文件.");
+// The replace question of the data save-as and the picture save.
+inline QString ReplaceFileQuestion(const QString& name) {
+  return QStringLiteral(" '") + name + QStringLiteral("' 文件已存在.  是否要替换现有文件?");
+}
 inline QString OverwriteDesignQuestion(const QString& name) {
   return QLatin1Char('\'') + name + QStringLiteral("' 文件已存在. 是否覆盖此文件?");
 }

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <cstdio>
 
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "data/DataCursor.h"
 #include "data/DataError.h"
@@ -20,9 +20,12 @@
 #include "designer/Designer.h"
 #include "designer/DesignFile.h"
 #include "ui/MainWindow.h"
+#include "ui/commands/CommandTexts.h"
 #include "ui/dialogs/DataTableDock.h"
 #include "ui/MainDataHost.h"
 #include "ui/StatusLine.h"
+#include "data/import/ImportSources.h"
+#include "ui/convert/ConvertCommands.h"
 #include "ui/database/DatabaseCommands.h"
 
 namespace ornis {
@@ -73,6 +76,11 @@ void TfmMain::CreateDataActions() {
     UpdateCommands();
     UpdateRecordPane();
   });
+  // A title click in the grid: the design keeps the new order.
+  connect(data, &TDataTableDock::SortOrderChanged, this, [this](const QString& order) {
+    DataIndexFields = order;
+    if (designer_->DesignOpen()) designer_->SetModified(true);
+  });
 }
 
 void TfmMain::UpdateRecordPane() {
@@ -94,6 +102,7 @@ void TfmMain::FillRecentDataMenu(QMenu* menu, bool addressBooks) {
                       if (!QFileInfo(file).isFile()) {
                         UserPrompts().ShowError(QLatin1Char('\'') + file + QStringLiteral("' 无法打开文件."));
                         l.Remove(file);
+                        emit RecentFilesChanged();
                         return;
                       }
                       OpenDataFile(file, addressBooks);
@@ -138,32 +147,32 @@ void TfmMain::SaveDataFileAs() {
     UserPrompts().ShowError(QStringLiteral("与原文件同名. 请重试."));
     return;
   }
-  if (target.exists() && !UserPrompts().AskYesNo(QStringLiteral(" '") + name +
-                                                 QStringLiteral("' 文件已存在.  是否要替换现有文件?")))
+  if (target.exists() && !UserPrompts().AskYesNo(cmdtext::ReplaceFileQuestion(name)))
     return;
   // The copy is made by the engine from the open connection (never by
   // copying bytes of a file in use), beside the target, and renamed over it
-  // only when it is whole.
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-  temp.setAutoRemove(true);
-  if (!temp.open()) {
+  // only when it is whole (a link's target; what is not a regular file is
+  // refused).
+  StagedOutput temp(name, {.RegularOnly = true});
+  QString error;
+  if (!temp.Begin(&error)) {
     UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法打开文件.") + QStringLiteral(" (") +
-                            temp.errorString() + QLatin1Char(')'));
+                            error + QLatin1Char(')'));
     return;
   }
-  temp.close();
   try {
-    dm_->connData1.CompactInto(temp.fileName());
+    dm_->connData1.CompactInto(temp.StagePath());
   } catch (const DataError& e) {
     UserPrompts().ShowError(e.Message());
     return;
   }
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法打开文件."));
+  if (!temp.Commit(&error)) {
+    UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法打开文件.") + QStringLiteral(" (") +
+                            error + QLatin1Char(')'));
     return;
   }
-  temp.setAutoRemove(false);
   (ActiveDataKind == kDataKindAddress ? recent_.addressFiles : recent_.dataFiles).Add(target.absoluteFilePath());
+  emit RecentFilesChanged();
 }
 
 void TfmMain::ExportData() {
@@ -200,6 +209,9 @@ void TfmMain::AttachDataModule(TfmDM* dm) {
   dm_ = dm;
   dm_->SetFolders(folders_);
   dm_->SetHost(dataHost_.get());
+  // Foreign files are converted through the mapping and copy windows.
+  RegisterImportSources();
+  dm_->SetConverter(ConvertWithWindows(*dm_, this));
   activeTable_ = std::make_unique<DataCursor>(&dm_->connData1);
   connect(activeTable_.get(), &DataCursor::AfterClose, this, [this] {
     dataTable_->ClearTable();
@@ -233,7 +245,7 @@ void TfmMain::OpenDataFile(const QString& path, bool addressBook) {
   QString file = path;
   if (file.isEmpty()) {
     file = UserPrompts().ChooseOpenFile(addressBook ? QStringLiteral("地址簿打开") : QStringLiteral("数据文件打开"),
-                                        datatext::kDataFileFilter,
+                                        addressBook ? kOpenAddressBookFilter : kOpenDataFileFilter,
                                         addressBook ? folders_.AddressFolder : folders_.DataFolder);
     if (file.isEmpty()) return;
   }

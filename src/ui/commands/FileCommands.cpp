@@ -10,6 +10,8 @@
 #include "ui/MainWindow.h"
 #include "ui/commands/CommandTexts.h"
 #include "ui/sheets/SelectSheet.h"
+#include "ui/clipart/ClipArtCommands.h"
+#include "ui/start/StartScreenCommands.h"
 
 namespace ornis {
 
@@ -46,6 +48,8 @@ void TfmMain::CreateFileActions() {
   AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
             QKeySequence(Qt::CTRL | Qt::Key_P), TRule::DesignOpen);
   AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
+  AddAction(QStringLiteral("FileNewWorkCmd"), QStringLiteral("向导(&W)..."), [this] { ShowStartScreen(*this); });
+  AddAction(QStringLiteral("ClipArtDirCmd"), QStringLiteral("更改剪辑库路径(&Z)..."), [this] { ShowClipArtDirDialog(*this); });
   AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
             QKeySequence(Qt::ALT | Qt::Key_X));
 }
@@ -77,10 +81,18 @@ void TfmMain::SaveClipFile() {
 bool TfmMain::IsUnsaved() const { return QFileInfo(CurrentFileName).completeBaseName() == kNewDesignName; }
 
 void TfmMain::UpdateCaption() {
+  // "[*]" is where Qt shows "*" while the design is modified; a "[*]" in a
+  // file name is doubled so that it shows as it is.
   QString caption = QStringLiteral("Pavorin Ornis Flex 6");
-  if (designer_->DesignOpen() && !CurrentFileName.isEmpty())
-    caption += QStringLiteral(" [") + QFileInfo(CurrentFileName).fileName() + QStringLiteral("]");
+  if (designer_->DesignOpen() && !CurrentFileName.isEmpty()) {
+    QString name = QFileInfo(CurrentFileName).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    caption += QStringLiteral(" [") + name + QStringLiteral("[*]]");
+  } else {
+    caption += QStringLiteral("[*]");
+  }
   setWindowTitle(caption);
+  setWindowModified(designer_->DesignOpen() && designer_->Modified());
 }
 
 void TfmMain::FileNew() {
@@ -144,6 +156,7 @@ bool TfmMain::OpenDesignFile(const QString& fileName) {
   CurrentFileName = fileName;
   SyncSheetSelector();
   recent_.AddDesignOrTemplate(fileName);
+  emit RecentFilesChanged();
   designer_->ClearUndo();
   SelectTool(otNone);
   UpdateCaption();
@@ -161,6 +174,7 @@ bool TfmMain::WriteDesign(const QString& fileName) {
   CurrentFileName = fileName;
   designer_->SetModified(false);
   recent_.AddDesignOrTemplate(fileName);
+  emit RecentFilesChanged();
   UpdateCaption();
   UpdateCommands();
   return true;

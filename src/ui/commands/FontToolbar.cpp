@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QToolBar>
 
 #include "core/Color.h"
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "designer/Designer.h"
 #include "imaging/ImageOperation.h"
@@ -25,6 +25,8 @@
 #include "objects/CustomLabel.h"
 #include "objects/Image.h"
 #include "ui/MainWindow.h"
+#include "ui/commands/CommandTexts.h"
+#include "ui/dialogs/FontColourDialog.h"
 #include "ui/image/PictureHandover.h"
 
 namespace ornis {
@@ -124,8 +126,16 @@ void TfmMain::CreateFontActions() {
   connect(autoSize, &QAction::triggered, this, [this](bool on) { designer_->ApplyAutoSize(on); });
   AddAction(QStringLiteral("FontColorCmd"), QStringLiteral("颜色"), [this] { ChooseColour(0); }, QKeySequence(),
             TRule::FirstHasFontColor);
-  AddAction(QStringLiteral("BrushColorCmd"), QStringLiteral("背景颜色"), [this] { ChooseColour(1); }, QKeySequence(),
-            TRule::FirstHasFill);
+  QAction* fill = AddAction(QStringLiteral("BrushColorCmd"), QStringLiteral("背景颜色"), [this] { ChooseColour(1); },
+                            QKeySequence(), TRule::FirstHasFill);
+  // The fill button's drop-down: no fill (a transparent text or shape).
+  QAction* noFill = AddAction(QStringLiteral("NoFillCmd"), QStringLiteral("无填充"), [this] {
+    designer_->ApplyNoFill();
+    FillFormattingControls();
+  }, QKeySequence(), TRule::FirstHasFill);
+  auto* fillMenu = new QMenu(this);
+  fillMenu->addAction(noFill);
+  fill->setMenu(fillMenu);
   AddAction(QStringLiteral("PenColorCmd"), QStringLiteral("线条颜色"), [this] { ChooseColour(2); }, QKeySequence(),
             TRule::FirstHasLine);
 
@@ -307,26 +317,25 @@ void TfmMain::ChooseColour(int which) {
 void TfmMain::ShowFontDialog() {
   TDZGraphic* first = FirstObject(*designer_);
   if (!first) return;
-  QFont preset(fontName_->currentFont().family());
-  preset.setPointSize(std::max(1, fontSize_->currentText().toInt()));
-  preset.setBold(Action(QStringLiteral("FontBoldCmd"))->isChecked());
-  preset.setItalic(Action(QStringLiteral("FontItalicCmd"))->isChecked());
-  preset.setUnderline(Action(QStringLiteral("FontUnderlineCmd"))->isChecked());
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, preset, this, QStringLiteral("字体"));
-  if (!ok) return;
-  if (f.pointSize() < 1 || f.pointSize() > 255) {
-    UserPrompts().ShowError(QLatin1Char('\'') + QString::number(f.pointSize()) +
+  // Preset from the font toolbar; the colour is the object's own.
+  TFont font;
+  if (auto* text = dynamic_cast<TDZCustomLabel*>(first)) font = text->Font();
+  font.Name = fontName_->currentFont().family();
+  font.Size = std::max(1, fontSize_->currentText().toInt());
+  font.Style = static_cast<std::uint8_t>((Action(QStringLiteral("FontBoldCmd"))->isChecked() ? fsBold : 0) |
+                                         (Action(QStringLiteral("FontItalicCmd"))->isChecked() ? fsItalic : 0) |
+                                         (Action(QStringLiteral("FontUnderlineCmd"))->isChecked() ? fsUnderline : 0) |
+                                         (font.Style & fsStrikeOut));
+  TFontColourDialog dialog(this);
+  dialog.SetFont(font);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const int size = dialog.FontChooser()->currentFont().pointSize();
+  if (size < 1 || size > 255) {
+    UserPrompts().ShowError(QLatin1Char('\'') + QString::number(size) +
                             QStringLiteral("' 不是有效的字号 (1 - 255)."));
     return;
   }
-  TFont font;
-  if (auto* text = dynamic_cast<TDZCustomLabel*>(first)) font = text->Font();
-  font.Name = f.family();
-  font.Size = f.pointSize();
-  font.Style = static_cast<std::uint8_t>((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
-                                         (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0));
-  designer_->ApplyWholeFont(font);
+  designer_->ApplyWholeFont(dialog.Font());
   FillFormattingControls();
 }
 
@@ -370,12 +379,11 @@ void TfmMain::SaveImage() {
   }
   const QString name = UserPrompts().ChooseSaveFile(QStringLiteral("图像保存"), filter, folders_.PersonalFolder, kind);
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) &&
-      !UserPrompts().AskYesNo(QStringLiteral(" '") + name + QStringLiteral("' 文件已存在.  是否要替换现有文件?")))
+  if (QFileInfo::exists(name) && !UserPrompts().AskYesNo(cmdtext::ReplaceFileQuestion(name)))
     return;
   // The stored bytes in their own format, whole or not at all.
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(picture.Bytes()) != picture.Bytes().size() || !file.commit())
+  FileOutput file(name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(picture.Bytes()) != picture.Bytes().size() || !file.Commit())
     UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法保存: ") + file.errorString());
 }
 

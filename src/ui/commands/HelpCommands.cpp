@@ -5,7 +5,11 @@
 
 #include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include <QApplication>
+
 #include "ui/MainWindow.h"
+#include "ui/help/HtmHelp.h"
+#include "ui/help/ProgramHelp.h"
 
 namespace ornis {
 
@@ -15,6 +19,15 @@ const QString kDefaultHomePage = QStringLiteral("https://www.pavorin.com/");
 }  // namespace
 
 void TfmMain::CreateHelpActions() {
+  // The help pages: without them installed the help items are disabled.
+  THtmHelp* help = ProgramHelp(*this);
+  AddAction(QStringLiteral("HelpContentsCmd"), QStringLiteral("目录和索引"), [help] { help->ShowContents(); })
+      ->setEnabled(help->Available());
+  QAction* index = AddAction(QStringLiteral("HelpIndexCmd"), QStringLiteral("索引"), [help] { help->ShowIndex(); });
+  index->setEnabled(help->Available());
+  index->setVisible(false);
+  AddAction(QStringLiteral("AboutCmd"), QStringLiteral("关于 Pavorin Ornis Flex 6..."), [this] { ShowAboutBox(*this); });
+  AddAction(QStringLiteral("AboutQtCmd"), QStringLiteral("关于 Qt..."), [] { QApplication::aboutQt(); });
   AddAction(QStringLiteral("HomePageCmd"), QStringLiteral("Pavorin Home Page"), [this] {
     const QString address = store_ ? store_->ReadString(QStringLiteral("HomePage"), kDefaultHomePage) : kDefaultHomePage;
     const QUrl url(address);

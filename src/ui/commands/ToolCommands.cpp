@@ -8,6 +8,7 @@
 #include "designer/Designer.h"
 #include "ui/MainWindow.h"
 #include "ui/DesignerView.h"
+#include "ui/clipart/ClipArtFolders.h"
 
 namespace ornis {
 
@@ -98,11 +99,12 @@ void TfmMain::ChooseTool(TObjectType kind) {
 }
 
 bool TfmMain::ClipArtFolderUsable() {
-  if (settings_.clipArtDirGubun == 0) {
+  // Without a choice the program's own clip art serves, when installed.
+  const QString folder = EffectiveClipArtFolder(settings_, folders_);
+  if (settings_.clipArtDirGubun == 0 && folder.isEmpty()) {
     UserPrompts().ShowInfo(kNoClipArtFolder);
     return false;
   }
-  const QString folder = settings_.ClipArtFolder(folders_.HomeFolder);
   if (!QDir(folder).exists()) {
     UserPrompts().ShowInfo(settings_.clipArtDirGubun == 1 ? kClipArtDiscMissing : kClipArtChosenMissing);
     return false;

@@ -2,6 +2,7 @@
 // data grid, ruler units and zoom.
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -59,12 +60,15 @@ void TfmMain::CreateViewActions() {
             TRule::ZoomOut);
   // The zoom entries of PMZoom and the "%" submenu.
   zoomEntries_ = new QActionGroup(this);
+  // A zoom between the entries checks none of them.
+  zoomEntries_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int z : kZoomEntries) {
     auto* a = new QAction(QStringLiteral("%1%").arg(z), zoomEntries_);
     a->setObjectName(QStringLiteral("Zoom%1Cmd").arg(z));
     a->setCheckable(true);
     a->setData(z);
     connect(a, &QAction::triggered, this, [this, z] { SetZoomEntry(z); });
+    a->setChecked(z == designer_->Zoom());
   }
 }
 
@@ -91,8 +95,11 @@ void TfmMain::ApplyViewToggle(int tag) {
 
 void TfmMain::UpdateZoomCommands() {
   UpdateCommands();
-  // The zoom entry of the current zoom is checked.
+  // The zoom entry of the current zoom is checked (none for a zoom between
+  // the entries); the status line shows the zoom.
   for (QAction* a : zoomEntries_->actions()) a->setChecked(a->data().toInt() == designer_->Zoom());
+  if (auto* pane = findChild<QLabel*>(QStringLiteral("StatusZoom")))
+    pane->setText(QStringLiteral("%1%").arg(designer_->Zoom()));
 }
 
 void TfmMain::ZoomIn() {

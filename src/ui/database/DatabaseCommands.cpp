@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include "core/Prompts.h"
+#include "data/DataCursor.h"
 #include "data/DataError.h"
 #include "data/DataModule.h"
+#include "data/maintenance/StructureChange.h"
 #include "ui/database/CompactDB.h"
 #include "ui/database/CreateDB.h"
 #include "ui/database/DataSearch.h"
@@ -24,8 +26,27 @@ bool RunNewDataFile(TfmDM& dm, const QString& path, int typeCode, QWidget* paren
   return false;
 }
 
+TdzFieldList ChangeMemberColumn(TfmDM& dm, const TdzFieldInfo& before, const TdzFieldInfo& after, QString* error) {
+  try {
+    // The type first: it is the step that a value can refuse.
+    const bool sameType = before.DataType.compare(after.DataType, Qt::CaseInsensitive) == 0 &&
+                          (after.DataType.compare(QLatin1String("VARCHAR"), Qt::CaseInsensitive) != 0 ||
+                           before.Size == after.Size);
+    if (!sameType) dm.ChangeMemberColumnType(before.Name, after.DataType, after.Size);
+    if (after.Name != before.Name) dm.RenameMemberColumn(before.Name, after.Name);
+  } catch (const DataError& e) {
+    if (error) *error = e.Message();
+  }
+  return MemberColumnDefinitions(dm.connData1);
+}
+
 bool RunModifyDataStructure(TfmDM& dm, DataCursor* memberTable, QWidget* parent) {
   TfmModifyDB dialog(TfmModifyDB::FieldsOf(memberTable), parent);
+  if (memberTable && memberTable->Active() && dm.connData1.Connected() && !dm.connData1.ReadOnly())
+    dialog.SetFieldChanger(MemberColumnDefinitions(dm.connData1),
+                           [&dm](const TdzFieldInfo& before, const TdzFieldInfo& after, QString* error) {
+                             return ChangeMemberColumn(dm, before, after, error);
+                           });
   if (dialog.exec() != QDialog::Accepted) return false;
   try {
     return dm.ModifyMemberTable(dialog.AddList(), dialog.DropList());

@@ -12,6 +12,7 @@
 #include "data/DataCursor.h"
 #include "data/maintenance/FieldNames.h"
 #include "data/maintenance/MaintenanceTexts.h"
+#include "ui/database/ChangeField.h"
 #include "ui/database/FieldEditors.h"
 
 namespace ornis {
@@ -29,7 +30,12 @@ TfmModifyDB::TfmModifyDB(const QStringList& currentFields, QWidget* parent) : QD
   lbAllFields_->addItems(current_);
   left->addWidget(lbAllFields_);
   btnDrop_ = new QPushButton(tr("删除字段"), this);
-  left->addWidget(btnDrop_);
+  btnChange_ = new QPushButton(tr("修改字段..."), this);
+  btnChange_->setVisible(false);  // offered when a change can be made
+  auto* currentButtons = new QHBoxLayout;
+  currentButtons->addWidget(btnDrop_);
+  currentButtons->addWidget(btnChange_);
+  left->addLayout(currentButtons);
   auto* extra = new QGroupBox(tr("附加字段"), this);
   auto* form = new QFormLayout(extra);
   editors_ = new TFieldEditors(extra, form);
@@ -69,6 +75,7 @@ TfmModifyDB::TfmModifyDB(const QStringList& currentFields, QWidget* parent) : QD
   connect(lbDropFields_, &QListWidget::itemDoubleClicked, this, [this] { CancelDrop(); });
   connect(btnAdd_, &QPushButton::clicked, this, &TfmModifyDB::AddField);
   connect(btnDrop_, &QPushButton::clicked, this, &TfmModifyDB::DropField);
+  connect(btnChange_, &QPushButton::clicked, this, &TfmModifyDB::ChangeField);
   connect(btnCancelAdd_, &QPushButton::clicked, this, &TfmModifyDB::CancelAdd);
   connect(btnCancelDrop_, &QPushButton::clicked, this, &TfmModifyDB::CancelDrop);
   connect(btnOk_, &QPushButton::clicked, this, &TfmModifyDB::Confirm);
@@ -84,6 +91,30 @@ QStringList TfmModifyDB::FieldsOf(DataCursor* memberTable) {
   for (const QString& f : memberTable->FieldNames())
     if (!IsReservedFieldName(f)) out << f;
   return out;
+}
+
+void TfmModifyDB::SetFieldChanger(TdzFieldList definitions, FieldChanger changer) {
+  definitions_ = std::move(definitions);
+  changer_ = std::move(changer);
+  const QString selected = lbAllFields_->currentItem() ? lbAllFields_->currentItem()->text() : QString();
+  current_.clear();
+  for (int i = 0; i < definitions_.Count(); ++i)
+    if (!IsReservedFieldName(definitions_.Name(i))) current_ << definitions_.Name(i);
+  ShowCurrent(static_cast<int>(current_.indexOf(selected)));
+  btnChange_->setVisible(static_cast<bool>(changer_));
+  UpdateButtons();
+}
+
+void TfmModifyDB::ShowCurrent(int select) {
+  lbAllFields_->clear();
+  lbAllFields_->addItems(current_);
+  if (select >= 0 && select < lbAllFields_->count()) lbAllFields_->setCurrentRow(select);
+}
+
+bool TfmModifyDB::IsDropped(const QString& name) const {
+  for (int i = 0; i < drop_.Count(); ++i)
+    if (drop_.Name(i).compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 void TfmModifyDB::Fill(QListWidget* list, const TdzFieldList& fields, int select) {
@@ -121,6 +152,30 @@ void TfmModifyDB::DropField() {
   UpdateButtons();
 }
 
+void TfmModifyDB::ChangeField() {
+  const int row = lbAllFields_->currentRow();
+  if (!changer_ || row < 0 || row >= current_.size()) return;
+  const QString name = current_.at(row);
+  if (IsDropped(name)) {
+    UserPrompts().ShowInfo(tr("此字段已删除. 检查'要删除的字段'列表."));
+    return;
+  }
+  TdzFieldInfo field;
+  field.Name = name;
+  for (int i = 0; i < definitions_.Count(); ++i)
+    if (definitions_.Name(i) == name) field = definitions_.Get(i);
+  QStringList others = current_;
+  others.removeAt(row);
+  TfmChangeField dialog(field, others, add_, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QString error;
+  TdzFieldList now = changer_(field, dialog.After(), &error);
+  SetFieldChanger(std::move(now), changer_);
+  ShowCurrent(row);
+  UpdateButtons();
+  if (!error.isEmpty()) UserPrompts().ShowError(tr("无法修改字段.") + QLatin1Char('\n') + error);
+}
+
 void TfmModifyDB::CancelAdd() {
   const int row = lbAddFields_->currentRow();
   if (row < 0 || row >= add_.Count()) return;
@@ -149,6 +204,8 @@ void TfmModifyDB::Confirm() {
 void TfmModifyDB::UpdateButtons() {
   btnAdd_->setEnabled(!editors_->Definition().Name.isEmpty());
   btnDrop_->setEnabled(lbAllFields_->currentRow() >= 0);
+  const int row = lbAllFields_->currentRow();
+  btnChange_->setEnabled(changer_ && row >= 0 && row < current_.size() && !IsDropped(current_.at(row)));
   btnCancelAdd_->setEnabled(lbAddFields_->currentRow() >= 0);
   btnCancelDrop_->setEnabled(lbDropFields_->currentRow() >= 0);
   btnOk_->setEnabled(add_.Count() > 0 || drop_.Count() > 0);

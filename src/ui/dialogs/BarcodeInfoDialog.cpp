@@ -33,6 +33,7 @@
 #include "objects/Barcode.h"
 #include "objects/BarcodeTemplate.h"
 #include "ui/dialogs/ColourList.h"
+#include "ui/dialogs/FontColourDialog.h"
 
 namespace ornis {
 
@@ -273,8 +274,6 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   auto* colourForm = new QFormLayout(colourGroup);
   background_ = MakeColourList();
   lines_ = MakeColourList();
-  background_->setEnabled(false);
-  lines_->setEnabled(false);
   colourForm->addRow(QStringLiteral("背景:"), background_);
   colourForm->addRow(QStringLiteral("条形码:"), lines_);
   l->addWidget(colourGroup);
@@ -329,7 +328,7 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   side->addStretch();
   TargetChanged();
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
@@ -359,9 +358,18 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   connect(width_, &QSpinBox::valueChanged, this, [this] { BuildSerialPreview(); });
   connect(zeroFill_, &QCheckBox::clicked, this, [this] { ApplyZeroFill(); });
   connect(font_, &QPushButton::clicked, this, [this] {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, engine_.Font(), this);
-    if (ok) ChooseFont(f);
+    // The caption's font with its colour.
+    QFont f = engine_.Font();
+    TColor colour = engine_.FontColor();
+    if (!AskFontAndColour(this, f, colour)) return;
+    ChooseFont(f);
+    engine_.SetFontColor(colour);
+  });
+  connect(background_, &QComboBox::activated, this, [this](int index) {
+    engine_.SetBackgroundColor(static_cast<TColor>(background_->itemData(index).toUInt()));
+  });
+  connect(lines_, &QComboBox::activated, this, [this](int index) {
+    engine_.SetLinesColor(static_cast<TColor>(lines_->itemData(index).toUInt()));
   });
   connect(showLabels_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetShowLabels(on); });
   connect(transparent_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetTransparent(on); });

@@ -1,5 +1,6 @@
 #include "ui/dialogs/BarcodeQtDialogs.h"
 
+#include "ui/DialogPlacement.h"
 #include "ui/dialogs/BarcodeInfoDialog.h"
 #include "ui/dialogs/BarcodeZipDialog.h"
 
@@ -33,6 +34,7 @@ void TQtBarcodeDialogs::TakeBarcode(TBarcodeDialogValues& values) {
 
 bool TQtBarcodeDialogs::EditBarcode(bool pushEngine, TBarcodeDialogValues& values) {
   PrepareBarcode(pushEngine, values);
+  CentreDialog(BarcodeDialog(), barcodeParent_);
   if (BarcodeDialog().exec() != QDialog::Accepted) return false;
   TakeBarcode(values);
   return true;
@@ -41,6 +43,7 @@ bool TQtBarcodeDialogs::EditBarcode(bool pushEngine, TBarcodeDialogValues& value
 bool TQtBarcodeDialogs::EditZipBarcode(TZipBarcodeDialogValues& values) {
   TfmZipBarCode dialog(barcodeParent_);
   dialog.Fill(values);
+  CentreDialog(dialog, barcodeParent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;

@@ -62,7 +62,7 @@ TfmZipBarCode::TfmZipBarCode(QWidget* parent) : QDialog(parent) {
   c->addRow(transparent_);
   tabs_->addTab(colours, QStringLiteral("색"));
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);

@@ -12,22 +12,14 @@
 
 #include "core/Fonts.h"
 #include "core/Units.h"
+#include "ui/DialogPlacement.h"
 #include "ui/dialogs/DataFieldDialog.h"
 #include "ui/dialogs/FxLabelDialog.h"
+#include "ui/dialogs/FontColourDialog.h"
 
 namespace ornis {
 
-bool AskTextFont(QWidget* parent, TFont& font) {
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(font, font.Size, ScreenPPI()), parent);
-  if (!ok) return false;
-  font.Name = chosen.family();
-  if (chosen.pointSize() > 0) font.Size = chosen.pointSize();
-  font.Style = static_cast<std::uint8_t>((chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
-                                         (chosen.underline() ? fsUnderline : 0) |
-                                         (chosen.strikeOut() ? fsStrikeOut : 0));
-  return true;
-}
+bool AskTextFont(QWidget* parent, TFont& font) { return AskFontAndColour(parent, font); }
 
 bool AskBackgroundColor(QWidget* parent, TColor& color) {
   const QColor chosen = QColorDialog::getColor(ToQColor(color), parent);
@@ -79,6 +71,7 @@ QWidget* DialogOwner(QWidget* parent) { return parent ? parent->window() : nullp
 bool TQtDataDialogs::EditField(TFieldDialogValues& values) {
   TfmFieldInfo dialog(DialogOwner(dataParent_));
   dialog.Fill(values);
+  CentreDialog(dialog, DialogOwner(dataParent_));
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;
@@ -87,6 +80,7 @@ bool TQtDataDialogs::EditField(TFieldDialogValues& values) {
 bool TQtDataDialogs::EditFxLabel(const QString& title, TFxLabelDialogValues& values) {
   TfmFxLabelInfo dialog(DialogOwner(dataParent_));
   dialog.Fill(title, values);
+  CentreDialog(dialog, DialogOwner(dataParent_));
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;

@@ -3,10 +3,12 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTableView>
 
 #include "data/CursorTableModel.h"
+#include "core/Prompts.h"
 #include "data/DataError.h"
 #include "designer/Designer.h"
 
@@ -21,6 +23,11 @@ TDataTableDock::TDataTableDock(QMainWindow* window, TdzDesigner* designer)
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+  // A title click sorts by that field; Delete removes the current member
+  // after the question. New records are never appended here.
+  grid_->horizontalHeader()->setSectionsClickable(true);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TDataTableDock::SortByColumn);
+  grid_->installEventFilter(this);
   dock_->setWidget(grid_);
   // Shown and hidden by the view command only.
   dock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -59,6 +66,8 @@ void TDataTableDock::ShowTable(DataCursor* cursor, const QString& path) {
     designer_->PrintSettings.PrintAllData = true;
   }
   dock_->setWindowTitle(QStringLiteral("数据窗口 - ") + path);
+  SetColumnWidths();
+  ShowSortMark();
   ShowGrid();
   SelectCurrentRow();
   emit Changed();
@@ -106,6 +115,73 @@ void TDataTableDock::Next() {
 }
 void TDataTableDock::Last() {
   if (Active()) cursor_->Last();
+}
+
+// Address columns are wide (50 characters), every other one 15.
+void TDataTableDock::SetColumnWidths() {
+  if (!model_) return;
+  const int charWidth = grid_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const QString name = cursor_->Field(model_->FieldOfColumn(c)).Name();
+    const int chars = name.endsWith(QLatin1String("ADDRESS"), Qt::CaseInsensitive) ? 50 : 15;
+    grid_->setColumnWidth(c, chars * charWidth + 8);
+  }
+}
+
+void TDataTableDock::SortByColumn(int column) {
+  if (!Active() || !model_) return;
+  const int field = model_->FieldOfColumn(column);
+  if (field < 0) return;
+  // The cursor checks the name against its real columns.
+  const QString order = QLatin1Char('[') + cursor_->Field(field).Name() + QLatin1Char(']');
+  try {
+    cursor_->SetIndexFieldNames(order);
+  } catch (const DataError& e) {
+    UserPrompts().ShowError(e.Message());
+    return;
+  }
+  ShowSortMark();
+  emit SortOrderChanged(cursor_->IndexFieldNames());
+}
+
+// The sort mark on the title of the first field of the order.
+void TDataTableDock::ShowSortMark() {
+  QHeaderView* header = grid_->horizontalHeader();
+  if (!Active() || !model_) {
+    header->setSortIndicatorShown(false);
+    return;
+  }
+  QString first = cursor_->IndexFieldNames().section(QLatin1Char(';'), 0, 0).trimmed();
+  if (first.startsWith(QLatin1Char('[')) && first.endsWith(QLatin1Char(']'))) first = first.mid(1, first.size() - 2);
+  const int column = model_->ColumnOfField(first);
+  header->setSortIndicatorShown(column >= 0);
+  if (column >= 0) header->setSortIndicator(column, Qt::AscendingOrder);
+}
+
+bool TDataTableDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      // The grid's own Delete, not the surface's delete command.
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+      }
+      DeleteCurrentRecord();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TDataTableDock::DeleteCurrentRecord() {
+  if (!Active() || cursor_->IsEmpty()) return;
+  if (!UserPrompts().AskYesNo(kDeleteMemberQuestion)) return;
+  try {
+    cursor_->Delete();
+  } catch (const DataError& e) {
+    UserPrompts().ShowError(e.Message());
+  }
 }
 
 }  // namespace ornis

@@ -25,6 +25,7 @@ namespace ornis {
 class CursorTableModel;
 
 inline const QString kNoMemberTableMessage = QStringLiteral("此文件不是 Ornis Flex 数据文件.");
+inline const QString kDeleteMemberQuestion = QStringLiteral("确定要清除其成员吗?");
 
 class TDataTableDock : public QObject {
   Q_OBJECT
@@ -63,10 +64,18 @@ class TDataTableDock : public QObject {
  signals:
   // A table opened or closed, or the current record moved.
   void Changed();
+  // A column title was clicked: the table is now in that field's order
+  // (the field name in square brackets, as the design stores it).
+  void SortOrderChanged(const QString& indexFieldNames);
 
  private:
   void SelectCurrentRow();
   void ShowGrid();
+  void SortByColumn(int column);
+  void ShowSortMark();
+  void SetColumnWidths();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void DeleteCurrentRecord();
 
   QMainWindow* window_;
   // The surface may go first when the main window frees its children; the

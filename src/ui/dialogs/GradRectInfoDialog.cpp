@@ -50,7 +50,7 @@ TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
   form->addRow(widthLabel_, widthRow);
   layout->addWidget(group);
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);

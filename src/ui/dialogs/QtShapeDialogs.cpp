@@ -1,6 +1,7 @@
 #include "ui/dialogs/QtShapeDialogs.h"
 
 #include "ui/dialogs/GradRectInfoDialog.h"
+#include "ui/DialogPlacement.h"
 #include "ui/dialogs/ShapeInfoDialog.h"
 
 namespace ornis {
@@ -8,6 +9,7 @@ namespace ornis {
 bool TQtShapeDialogs::EditShape(const QString& title, TShapeDialogValues& values) {
   TfmShapeInfo dialog(shapeParent_);
   dialog.Fill(title, values);
+  CentreDialog(dialog, shapeParent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;
@@ -16,6 +18,7 @@ bool TQtShapeDialogs::EditShape(const QString& title, TShapeDialogValues& values
 bool TQtShapeDialogs::EditGradient(const QString& title, TGradientDialogValues& values) {
   TfmGradRectInfo dialog(shapeParent_);
   dialog.Fill(title, values);
+  CentreDialog(dialog, shapeParent_, true);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = dialog.Values();
   return true;

@@ -183,7 +183,7 @@ TfmShapeInfo::TfmShapeInfo(QWidget* parent) : QDialog(parent) {
   swatch_ = new TShapeSwatch;
   swatchBox->addWidget(swatch_);
   bottom->addLayout(swatchBox);
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
   bottom->addWidget(buttons);

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "ui/dialogs/ColourSwatch.h"
+#include "ui/dialogs/FontColourDialog.h"
 
 namespace ornis {
 
@@ -64,16 +65,6 @@ void Enable(QAbstractSpinBox* spin, bool on) {
 int WholeSpin(Extended v, int low, int high) {
   if (std::isnan(v)) return low;
   return static_cast<int>(std::clamp<Extended>(std::trunc(v), low, high));
-}
-
-QFont QFontOf(const TFont& f) {
-  QFont q(f.Name);
-  q.setPointSize(std::max(1, f.Size));
-  q.setBold(f.Style & fsBold);
-  q.setItalic(f.Style & fsItalic);
-  q.setUnderline(f.Style & fsUnderline);
-  q.setStrikeOut(f.Style & fsStrikeOut);
-  return q;
 }
 
 }  // namespace
@@ -156,7 +147,7 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
   alignmentBox_->setVisible(false);
   layout->addWidget(alignmentBox_);
 
-  auto* buttons = new QDialogButtonBox;
+  auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
@@ -221,15 +212,9 @@ void TfmWordArtInfo::Set3DColour(TColor c) {
 }
 
 void TfmWordArtInfo::ChooseFontFromDialog() {
-  bool ok = false;
-  const QFont q = QFontDialog::getFont(&ok, QFontOf(values_.Font), this);
-  if (!ok) return;
-  TFont f = values_.Font;  // the colour stays
-  f.Name = q.family();
-  f.Size = std::clamp(q.pointSize(), 1, 255);
-  f.Style = static_cast<std::uint8_t>((q.bold() ? fsBold : 0) | (q.italic() ? fsItalic : 0) |
-                                      (q.underline() ? fsUnderline : 0) | (q.strikeOut() ? fsStrikeOut : 0));
-  ChooseFont(f);
+  // The font with its colour.
+  TFont f = values_.Font;
+  if (AskFontAndColour(this, f)) ChooseFont(f);
 }
 
 void TfmWordArtInfo::ApplyRules() {

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/FileOutput.h"
 #include "core/Prompts.h"
 #include "imaging/ImageOps.h"
 #include "ui/image/ImageCanvas.h"
@@ -401,8 +401,8 @@ void TfmImage::SaveToImageFile() {
     return;
   try {
     const StoredPicture picture = PictureFromEditor(model_.Image(), kind, model_.BitsPerPixel(), original_);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(picture.Bytes()) != picture.Bytes().size() || !out.commit())
+    FileOutput out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(picture.Bytes()) != picture.Bytes().size() || !out.Commit())
       throw PictureError(tr("\"%1\" cannot be written: %2.").arg(file, out.errorString()));
   } catch (const PictureError& e) {
     UserPrompts().ShowError(e.Message());

@@ -16,6 +16,11 @@ class TdzPvSheetView : public QWidget {
   TdzPvSheet& Sheet() { return sheet_; }
   const TdzPvSheet& Sheet() const { return sheet_; }
 
+  // Shows the sheet turned a quarter to the left, as a landscape design
+  // lies on it.
+  void SetLandscape(bool landscape);
+  bool Landscape() const { return landscape_; }
+
   QSize sizeHint() const override { return {TdzPvSheet::kDefaultWidth, TdzPvSheet::kDefaultHeight}; }
 
  protected:
@@ -25,8 +30,11 @@ class TdzPvSheetView : public QWidget {
 
  private:
   void UpdateCursor(bool accept);
+  // From the widget's pixels to the sheet's (the same unless turned).
+  QTransform SheetToWidget() const;
 
   TdzPvSheet sheet_;
+  bool landscape_ = false;
 };
 
 }  // namespace ornis

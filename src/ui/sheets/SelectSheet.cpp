@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,10 +16,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/Prompts.h"
 #include "data/CursorTableModel.h"
+#include "data/DataConnection.h"
 #include "data/DataCursor.h"
+#include "data/DataError.h"
 #include "designer/Designer.h"
+#include "sheets/TemplateXmlImport.h"
 #include "ui/sheets/ListGrid.h"
+#include "ui/sheets/ModifySheet.h"
 #include "ui/sheets/PvSheetView.h"
 
 namespace ornis {
@@ -30,6 +37,14 @@ TfmSelectSheet::TfmSelectSheet(DataConnection* connPavorin, const QString& image
   setObjectName(QStringLiteral("fmSelectSheet"));
   setWindowTitle(QStringLiteral("产品选择"));
   BuildLayout();
+  // The edit button opens the product editor on the current product.
+  ProductEditor = [](TfmSelectSheet& selector) {
+    TdzSheetCatalog& c = selector.Catalog();
+    TfmModifySheet editor(c.Connection(), c.ImageFolder(),
+                          selector.designer_ ? selector.designer_->RulerUnit() : ruMM, c.CompanyName(),
+                          c.TypeName(), c.LabelName(), &selector);
+    editor.exec();
+  };
   catalog_->Open();
   ConnectLists();
   SyncMakerBox();
@@ -94,6 +109,9 @@ void TfmSelectSheet::BuildLayout() {
   btEdit_ = new QPushButton(QStringLiteral("라벨 편집"), this);
   btEdit_->setObjectName(QStringLiteral("btEdit"));
   btEdit_->hide();
+  btnImport_ = new QPushButton(tr("导入标签模板..."), this);
+  btnImport_->setObjectName(QStringLiteral("btnImport"));
+  btnImport_->setAutoDefault(false);
   statusBar_ = new QStatusBar(this);
   statusBar_->setSizeGripEnabled(false);
 
@@ -113,6 +131,7 @@ void TfmSelectSheet::BuildLayout() {
   top->addLayout(picture);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btEdit_);
+  buttons->addWidget(btnImport_);
   buttons->addStretch();
   buttons->addWidget(btnOK_);
   buttons->addWidget(btnCancel_);
@@ -126,6 +145,12 @@ void TfmSelectSheet::BuildLayout() {
   connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(dgLablName_, &QTableView::doubleClicked, this, &QDialog::accept);
   connect(btEdit_, &QPushButton::clicked, this, &TfmSelectSheet::RunProductEditor);
+  connect(btnImport_, &QPushButton::clicked, this, &TfmSelectSheet::ImportTemplates);
+  // The picture and the summary show the sheet as the design will lie on it.
+  connect(cbLandScape_, &QCheckBox::toggled, this, [this](bool on) {
+    previewSheet_->SetLandscape(on);
+    UpdateStatusLine();
+  });
 }
 
 void TfmSelectSheet::ConnectLists() {
@@ -153,6 +178,16 @@ void TfmSelectSheet::ConnectLists() {
               if (current.isValid() && cursor->Active() && current.row() + 1 != cursor->RecNo())
                 cursor->SetRecNo(current.row() + 1);
             });
+    // A drag over a grid that scrolled under the mouse selects a row without
+    // making it current: the highlight goes back to the list's row, so the
+    // row shown is always the one OK takes.
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid, [grid, cursor] {
+      QMetaObject::invokeMethod(grid, [grid, cursor] {
+        if (!cursor->Active()) return;
+        const QModelIndexList rows = grid->selectionModel()->selectedIndexes();
+        if (rows.isEmpty() || rows.first().row() + 1 != cursor->RecNo()) SelectCurrentRow(grid, *cursor);
+      }, Qt::QueuedConnection);
+    });
   }
   // While the maker list is read again the box says nothing of its own.
   connect(makerModel_, &QAbstractItemModel::modelAboutToBeReset, dblComp_, [this] { dblComp_->blockSignals(true); });
@@ -185,7 +220,11 @@ void TfmSelectSheet::LoadProduct() {
 }
 
 void TfmSelectSheet::UpdateStatusLine() {
-  statusBar_->showMessage(catalog_->StatusText(previewSheet_->Sheet().SheetInfo()));
+  // The whole summary stays at hand when the line is too short for it.
+  QString text = catalog_->StatusText(previewSheet_->Sheet().SheetInfo());
+  if (!text.isEmpty() && cbLandScape_->isChecked()) text += QStringLiteral("  [横向]");
+  statusBar_->showMessage(text);
+  statusBar_->setToolTip(text);
 }
 
 void TfmSelectSheet::ApplyToDesigner(TdzDesigner& designer) {
@@ -229,6 +268,34 @@ void TfmSelectSheet::mouseDoubleClickEvent(QMouseEvent* event) {
 void TfmSelectSheet::RunProductEditor() {
   if (ProductEditor) ProductEditor(*this);
   // The editor may have changed every list: read them again and stay on the maker.
+  DataCursor& makers = catalog_->qrTA110();
+  if (!makers.Active()) return;
+  makers.Refresh();
+  SyncMakerBox();
+}
+
+void TfmSelectSheet::ImportTemplates() {
+  DataConnection* conn = catalog_->Connection();
+  if (!conn || !conn->Connected()) return;
+  const QString file = UserPrompts().ChooseOpenFile(tr("导入标签模板"), QStringLiteral("Label Templates(*.xml)|*.xml"),
+                                                    DefaultTemplateFolder());
+  if (file.isEmpty()) return;
+  const QString folder = QFileInfo(file).absolutePath();
+  TemplateReadResult read;
+  if (UserPrompts().AskYesNo(tr("是否导入此文件夹中的所有模板文件?\n%1").arg(QDir::toNativeSeparators(folder)))) {
+    read = ReadTemplateFolder(folder);
+  } else {
+    const TemplatePaperSizes papers = ReadTemplatePaperSizes(QDir(folder).filePath(QStringLiteral("paper-sizes.xml")));
+    read = ReadTemplateFiles({file}, papers);
+  }
+  TemplateImportReport report;
+  try {
+    report = ImportTemplateProducts(*conn, read);
+  } catch (const DataError& e) {
+    UserPrompts().ShowError(e.Message());
+    return;
+  }
+  UserPrompts().ShowInfo(report.Text());
   DataCursor& makers = catalog_->qrTA110();
   if (!makers.Active()) return;
   makers.Refresh();

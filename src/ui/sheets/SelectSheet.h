@@ -46,6 +46,8 @@ class TfmSelectSheet : public QDialog {
   QPushButton* btnOK() const { return btnOK_; }
   QPushButton* btnCancel() const { return btnCancel_; }
   QPushButton* btEdit() const { return btEdit_; }
+  // "导入标签模板...": sheet products from template files of other label programs.
+  QPushButton* btnImport() const { return btnImport_; }
 
   // The product editor opened by the hidden edit button (it edits the
   // catalogue; the lists are read again afterwards).
@@ -62,6 +64,10 @@ class TfmSelectSheet : public QDialog {
   // LocateProduct, then ApplyToDesigner; on failure the surface's outline is
   // hidden and its product names cleared.
   bool SelectProduct(TdzDesigner& designer, const QString& maker, const QString& type, const QString& code);
+
+  // Asks for a template file (in the installed template folder), imports
+  // it or its whole folder as the user's products and reports the result.
+  void ImportTemplates();
 
   // Shows the window modally; true for OK.
   bool Execute();
@@ -93,6 +99,7 @@ class TfmSelectSheet : public QDialog {
   QPushButton* btnOK_ = nullptr;
   QPushButton* btnCancel_ = nullptr;
   QPushButton* btEdit_ = nullptr;
+  QPushButton* btnImport_ = nullptr;
 };
 
 }  // namespace ornis

@@ -298,7 +298,7 @@ TEST(PictureLimits, FilesThatAreNoPicturesAreRefused) {
     StoredPicture::LoadFromFile(text);
     FAIL() << "accepted";
   } catch (const PictureError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("\"notes.bmp\" is not a picture this program reads (BMP, ICO, WMF, EMF, JPEG or GIF)."));
+    EXPECT_EQ(e.Message(), QStringLiteral("\"notes.bmp\" 不是本程序能读取的图像 (BMP, ICO, WMF, EMF, JPEG, GIF)."));
   }
   EXPECT_THROW(StoredPicture::LoadFromFile(dir.filePath("missing.jpg")), PictureError);
 }

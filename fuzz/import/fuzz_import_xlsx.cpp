@@ -1,0 +1,10 @@
+// libFuzzer entry of the xlsx reader of the import.
+#include <cstddef>
+#include <cstdint>
+
+#include "ImportFuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!ornis::fuzz::FuzzImport(ornis::fuzz::ImportFuzzKind::Xlsx, data, size).isEmpty()) __builtin_trap();
+  return 0;
+}
