@@ -182,6 +182,21 @@ TEST(ReadersTest, DamagedFilesAreRefused) {
   }
 }
 
+// A workbook that makes the .xls library overrun its stack is refused as
+// damaged: it is read in a child process, which alone goes down.
+TEST(ReadersTest, AWorkbookThatCrashesTheLibraryIsRefusedAsDamaged) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("crash.xls"));
+  ASSERT_TRUE(QFile::copy(
+      QStringLiteral(ORNIS_SOURCE_DIR "/fuzz/corpus/import-xls/crash-b4af654ffa43c3451dac6b7d227078b2d55acab3"), path));
+  try {
+    Open(path);
+    FAIL() << "read";
+  } catch (const DataError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("damaged"))) << e.Message().toStdString();
+  }
+}
+
 // A dBase table whose memo file is gone is refused, not read with memos missing.
 TEST(ReadersTest, DBaseWithoutItsMemoFileIsRefused) {
   QTemporaryDir dir;
