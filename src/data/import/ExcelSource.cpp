@@ -113,12 +113,12 @@ void WriteAll(int fd, const QByteArray& bytes) {
 // The child's answer: a status (0 sheets follow, 1 a message follows), then
 // the sheets as name, row count and cells.
 QByteArray Encode(const std::vector<Sheet>* sheets, const QString& error) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
+  QByteArray buffer;
+  QDataStream out(&buffer, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
   if (!sheets) {
     out << qint32(1) << error;
-    return bytes;
+    return buffer;
   }
   out << qint32(0) << quint32(sheets->size());
   for (const Sheet& sheet : *sheets) {
@@ -128,7 +128,7 @@ QByteArray Encode(const std::vector<Sheet>* sheets, const QString& error) {
       for (const GridTables::Cell& cell : row) out << qint32(cell.column) << cell.value;
     }
   }
-  return bytes;
+  return buffer;
 }
 
 }  // namespace
