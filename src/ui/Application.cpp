@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "core/Fonts.h"
@@ -112,7 +113,7 @@ int RunApplication(int argc, char** argv) {
     QTimer::singleShot(0, &app, [&] {
       const bool shown = main.isVisible();
       std::fprintf(stderr, "startup check: main window %s, title \"%s\"\n", shown ? "shown" : "not shown",
-                   main.windowTitle().toUtf8().constData());
+                   (main.windowHandle() ? main.windowHandle()->title() : main.windowTitle()).toUtf8().constData());
       QApplication::exit(shown && !checkPrompts.Failed() ? 0 : 2);
     });
   }
