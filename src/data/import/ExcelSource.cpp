@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +158,12 @@ XlsWorkbook::XlsWorkbook(const QString& path) {
     // to the user: the parent reports the file.
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+#if !defined(__SANITIZE_ADDRESS__)
+    // A damaged file can make the library ask for memory without end: the
+    // child gets 4 GB of address space and dies past it, not the machine.
+    const rlimit cap{rlim_t(4) << 30, rlim_t(4) << 30};
+    ::setrlimit(RLIMIT_AS, &cap);
+#endif
     QByteArray answer;
     try {
       const std::vector<Sheet> sheets = ReadSheets(path);
