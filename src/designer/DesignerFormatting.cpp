@@ -22,17 +22,22 @@ TDZCustomLabel* AsText(TDZGraphic* o) { return dynamic_cast<TDZCustomLabel*>(o);
 // Labels, memos, data fields and UDF texts: the text objects without word art.
 TDZCustomLabel* AsPlainText(TDZGraphic* o) { return IsWordArt(o) ? nullptr : AsText(o); }
 
-bool IsText(const TDZGraphic* o) { return dynamic_cast<const TDZCustomLabel*>(o) != nullptr; }
-bool IsPlainTextObject(const TDZGraphic* o) { return IsText(o) && !IsWordArt(o); }
 bool IsBarcode(const TDZGraphic* o) { return dynamic_cast<const TDZBarcode*>(o) != nullptr; }
 bool IsSameClass(const TDZGraphic* a, const TDZGraphic* b) { return typeid(*a) == typeid(*b); }
 
 // CopyStyle's flags mean different attributes in each class, so a change is
-// copied only to the objects that `accepts` names as having it.
+// copied only to the objects that `accepts` names as having it (AsText,
+// AsPlainText, IsBarcode, ...).
 template <typename Accepts>
 void CopyToOthers(const std::vector<TDZGraphic*>& targets, int flags, Accepts accepts) {
   for (size_t i = 1; i < targets.size(); ++i)
     if (accepts(targets[i])) targets[i]->CopyStyle(*targets.front(), flags);
+}
+
+// The objects whose kind has an attribute (HasFill, HasLine).
+std::vector<TDZGraphic*> OfKinds(std::vector<TDZGraphic*> objects, bool (*has)(TObjectType)) {
+  std::erase_if(objects, [has](const TDZGraphic* o) { return !has(o->ObjectType()); });
+  return objects;
 }
 
 // An object whose pen follows its brush gets the pen colour of its brush.
@@ -85,7 +90,7 @@ bool TdzDesigner::ApplyFont(const TFontChange& change) {
   }
   if (text) {
     text->SetFont(font);
-    CopyToOthers(targets, textFlags, IsText);
+    CopyToOthers(targets, textFlags, AsText);
   } else {
     barcode->SetFont(font);
     CopyToOthers(targets, barcodeFlags, IsBarcode);
@@ -103,7 +108,7 @@ bool TdzDesigner::ApplyWholeFont(const TFont& font) {
   RecordAttribute(targets, acFont);
   if (text) {
     text->SetFont(font);
-    CopyToOthers(targets, 2 | 4 | 8 | 16, IsText);
+    CopyToOthers(targets, 2 | 4 | 8 | 16, AsText);
   } else {
     TFont f = barcode->Font();
     f.Name = font.Name;
@@ -122,7 +127,7 @@ bool TdzDesigner::ApplyTextAlignment(TAlignment alignment) {
   RecordAttribute(targets, acAlignment);
   if (TDZCustomLabel* text = AsText(targets.front())) {
     text->SetAlignment(alignment);
-    CopyToOthers(targets, 32, IsText);
+    CopyToOthers(targets, 32, AsText);
   }
   AfterFormatting(targets);
   return true;
@@ -134,7 +139,7 @@ bool TdzDesigner::ApplyTextLayout(TTextLayout layout) {
   RecordAttribute(targets, acLayout);
   if (TDZCustomLabel* text = AsPlainText(targets.front())) {
     text->SetLayout(layout);
-    CopyToOthers(targets, 64, IsPlainTextObject);
+    CopyToOthers(targets, 64, AsPlainText);
   }
   AfterFormatting(targets);
   return true;
@@ -149,7 +154,7 @@ bool TdzDesigner::ApplyAutoSize(bool on) {
   RecordObjectState(targets);
   text->SetAutoSize(on);
   text->SetWordWrap(!on);
-  CopyToOthers(targets, 256 | 512, IsText);
+  CopyToOthers(targets, 256 | 512, AsText);
   AfterFormatting(targets);
   return true;
 }
@@ -162,15 +167,14 @@ bool TdzDesigner::ApplyFontColor(TColor color) {
     TFont f = text->Font();
     f.Color = color;
     text->SetFont(f);
-    CopyToOthers(targets, 16, IsText);
+    CopyToOthers(targets, 16, AsText);
   }
   AfterFormatting(targets);
   return true;
 }
 
 bool TdzDesigner::ApplyFillColor(TColor color) {
-  std::vector<TDZGraphic*> targets = FormattingTargets();
-  std::erase_if(targets, [](const TDZGraphic* o) { return !HasFill(o->ObjectType()); });
+  const std::vector<TDZGraphic*> targets = OfKinds(FormattingTargets(), HasFill);
   if (targets.empty()) return false;
   RecordAttribute(targets, acBackground);
   // Each object takes the colour by its own kind's rule: a text its
@@ -189,8 +193,7 @@ bool TdzDesigner::ApplyFillColor(TColor color) {
 }
 
 bool TdzDesigner::ApplyNoFill() {
-  std::vector<TDZGraphic*> targets = FormattingTargets();
-  std::erase_if(targets, [](const TDZGraphic* o) { return !HasFill(o->ObjectType()); });
+  const std::vector<TDZGraphic*> targets = OfKinds(FormattingTargets(), HasFill);
   if (targets.empty()) return false;
   RecordAttribute(targets, acBackground);
   for (TDZGraphic* o : targets) {
@@ -204,8 +207,7 @@ bool TdzDesigner::ApplyNoFill() {
 }
 
 bool TdzDesigner::ApplyLineColor(TColor color) {
-  std::vector<TDZGraphic*> targets = FormattingTargets();
-  std::erase_if(targets, [](const TDZGraphic* o) { return !HasLine(o->ObjectType()); });
+  const std::vector<TDZGraphic*> targets = OfKinds(FormattingTargets(), HasLine);
   if (targets.empty()) return false;
   RecordAttribute(targets, acBrushPenColor);
   for (TDZGraphic* o : targets) {
@@ -226,7 +228,8 @@ bool TdzDesigner::EditSelectedProperties() {
   // objects of the same class take its whole style.
   const std::uint64_t marks = modifiedMarks_;
   targets.front()->Edit(2);
-  if (modifiedMarks_ != marks) CopyToOthers(targets, 0xFFFF, [&](const TDZGraphic* o) { return IsSameClass(o, targets.front()); });
+  if (modifiedMarks_ != marks)
+    CopyToOthers(targets, 0xFFFF, [&](const TDZGraphic* o) { return IsSameClass(o, targets.front()); });
   TObjectStateStep step;
   for (size_t i = 0; i < targets.size(); ++i)
     if (DesignFile::ObjectsToBytes({targets[i]}) != before[i]) step.Entries.push_back({targets[i]->Id(), before[i]});
