@@ -88,6 +88,8 @@ class DataCursor : public QObject {
   // has no such column).
   void SetIndexFieldNames(const QString& names);
   QString IndexFieldNames() const;
+  // The real columns the order names, in order (brackets and letter case resolved).
+  QStringList OrderFields() const { return ResolveOrder(nullptr); }
   // Every term must hold; column names are checked when the cursor opens.
   void SetFilter(const Filter& filter);
   const Filter& GetFilter() const { return filter_; }

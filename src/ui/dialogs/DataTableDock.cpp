@@ -151,9 +151,8 @@ void TDataTableDock::ShowSortMark() {
     header->setSortIndicatorShown(false);
     return;
   }
-  QString first = cursor_->IndexFieldNames().section(QLatin1Char(';'), 0, 0).trimmed();
-  if (first.startsWith(QLatin1Char('[')) && first.endsWith(QLatin1Char(']'))) first = first.mid(1, first.size() - 2);
-  const int column = model_->ColumnOfField(first);
+  const QStringList order = cursor_->OrderFields();
+  const int column = order.isEmpty() ? -1 : model_->ColumnOfField(order.front());
   header->setSortIndicatorShown(column >= 0);
   if (column >= 0) header->setSortIndicator(column, Qt::AscendingOrder);
 }
