@@ -20,14 +20,6 @@ QVariant Value(DataCursor& c, const char* field) {
   return f ? f->Value() : QVariant();
 }
 
-Extended Number(DataCursor& c, const char* field) { return static_cast<Extended>(Value(c, field).toDouble()); }
-int Integer(DataCursor& c, const char* field) { return Value(c, field).toInt(); }
-
-// Colours are stored as signed 32-bit integers (system colours are negative).
-TColor Colour(DataCursor& c, const char* field) {
-  return static_cast<TColor>(static_cast<std::uint32_t>(Value(c, field).toLongLong() & 0xFFFFFFFFLL));
-}
-
 }  // namespace
 
 QString SheetSummary(const TdzSheetInfo& s, const QString& unit) {
@@ -112,57 +104,27 @@ TdzSheetCatalog::LoadResult TdzSheetCatalog::LoadProduct(TdzPvSheet& preview) co
     preview.ResetSheet();
     return result;
   }
+  const std::optional<CatalogueProduct> product =
+      ReadCatalogueProduct(*connection_, Value(*products_, "LABL_NOXX").toLongLong());
+  if (!product) {
+    preview.ResetSheet();
+    return result;
+  }
   result.empty = false;
-  DataCursor& p = *products_;
-  preview.SetSheetCode(Value(p, "SHET_CODE").toString());
-  preview.SetSheetWidth(Number(p, "SHET_WIDT"));
-  preview.SetSheetHeight(Number(p, "SHET_HIGT"));
-  preview.SetSheetColor(Colour(p, "SHET_COLR"));
-  const int labelType = Integer(p, "LABL_TYPE");
-  preview.SetLabelStyle(labelType == 2 ? stEllipse : labelType == 3 ? stImage : stRectangle);
-  // The picture path belongs to picture products with a file; any other
-  // product carries none, so no stale path reaches a design.
-  if (labelType == 3 && Integer(p, "IMAG_GUBN") == 1) {
-    // A picture in the image folder is stored by its name there; one
-    // elsewhere by its full path.
-    const QString path = ResolvePicturePath(imageFolder_, Value(p, "IMAG_PATH").toString());
-    preview.SetImagePath(path);
-    if (QFileInfo(path).isFile()) {
-      preview.SetPicture(QImage(path));
+  TdzSheetInfo sheet = preview.SheetInfo();
+  ApplyProductToSheet(sheet, *product, imageFolder_);
+  preview.SetSheetInfo(sheet);
+  // A picture-shaped product with a file shows that picture.
+  if (!sheet.ImagePath.isEmpty()) {
+    if (QFileInfo(sheet.ImagePath).isFile()) {
+      preview.SetPicture(QImage(sheet.ImagePath));
       result.picture = PictureResult::Loaded;
     } else {
       preview.ClearPicture();
       result.picture = PictureResult::Missing;
-      result.missingFileName = QFileInfo(path).fileName();
+      result.missingFileName = QFileInfo(sheet.ImagePath).fileName();
     }
-  } else {
-    preview.SetImagePath(QString());
   }
-  preview.SetLabelGubun(Integer(p, "LABL_CARD") == 2 ? QStringLiteral("Cards") : QStringLiteral("Labels"));
-  preview.SetLabelName(Value(p, "LABL_NAME").toString());
-  preview.SetLabelDescription(Value(p, "LABL_DESC").toString());
-  preview.SetLabelColor(Colour(p, "LABL_COLR"));
-  preview.SetLabelRows(Integer(p, "LABL_ROWS"));
-  preview.SetLabelCols(Integer(p, "LABL_COLS"));
-  preview.SetLeftMargin(Number(p, "MAGN_LEFT"));
-  preview.SetRightMargin(Number(p, "MAGN_RIGT"));
-  preview.SetTopMargin(Number(p, "MAGN_TOPX"));
-  preview.SetBottomMargin(Number(p, "MAGN_BOTM"));
-  preview.SetDistRows(Number(p, "DIST_ROWS"));
-  preview.SetDistCols(Number(p, "DIST_COLS"));
-  preview.SetRoundWidth(Number(p, "ROND_WIDT"));
-  preview.SetRoundHeight(Number(p, "ROND_HIGT"));
-  const int holeType = Integer(p, "HOLE_TYPE");
-  preview.SetHoleStyle(holeType == 1 ? hsRectangle : holeType == 2 ? hsEllipse : hsNone);
-  preview.SetHoleLeft(Number(p, "HOLE_LEFT"));
-  preview.SetHoleTop(Number(p, "HOLE_TOPX"));
-  preview.SetHoleWidth(Number(p, "HOLE_WIDT"));
-  preview.SetHoleHeight(Number(p, "HOLE_HIGT"));
-  preview.SetHoleRoundWidth(Number(p, "HORO_WIDT"));
-  preview.SetHoleRoundHeight(Number(p, "HORO_HIGT"));
-  preview.SetClipAdjustX(Number(p, "CLIP_ADJX"));
-  preview.SetClipAdjustY(Number(p, "CLIP_ADJY"));
-  preview.SetProtectCode(Value(p, "SYNC_CODE").toString());
   return result;
 }
 

@@ -10,20 +10,22 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ornis::SheetFit", text); }
+// The texts of this file, translated under the context "ornis::SheetFit".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ornis::SheetFit)
+};
 QString MM(Extended v) { return FormatNumber(v, 2, false); }
 TColor Colour(qint64 stored) { return static_cast<TColor>(static_cast<std::uint32_t>(stored & 0xFFFFFFFFLL)); }
 
 }  // namespace
 
-TdzSheetInfo SheetInfoFromProduct(const CatalogueProduct& p, const QString& imageFolder) {
-  TdzSheetInfo s;
+void ApplyProductToSheet(TdzSheetInfo& s, const CatalogueProduct& p, const QString& imageFolder) {
   s.SheetCode = p.sheetCode;
   s.SheetWidth = p.sheetWidth;
   s.SheetHeight = p.sheetHeight;
   s.SheetColor = Colour(p.sheetColor);
   s.LabelStyle = p.labelType == 2 ? stEllipse : p.labelType == 3 ? stImage : stRectangle;
-  if (p.labelType == 3 && p.imageKind == 1) s.ImagePath = ResolvePicturePath(imageFolder, p.imagePath);
+  s.ImagePath = p.labelType == 3 && p.imageKind == 1 ? ResolvePicturePath(imageFolder, p.imagePath) : QString();
   s.LabelGubun = p.card == 2 ? QStringLiteral("Cards") : QStringLiteral("Labels");
   s.LabelName = p.name;
   s.LabelDescription = p.description;
@@ -48,20 +50,25 @@ TdzSheetInfo SheetInfoFromProduct(const CatalogueProduct& p, const QString& imag
   s.ClipAdjustX = p.clipAdjustX;
   s.ClipAdjustY = p.clipAdjustY;
   s.ProtectCode = p.syncCode;
+}
+
+TdzSheetInfo SheetInfoFromProduct(const CatalogueProduct& p, const QString& imageFolder) {
+  TdzSheetInfo s;
+  ApplyProductToSheet(s, p, imageFolder);
   return s;
 }
 
 QString SheetFitProblem(const TdzSheetInfo& s) {
-  if (s.LabelRows < 1 || s.LabelCols < 1) return Tr("标签数量必须至少为 1 x 1.");
-  if (!(s.SheetWidth > 0) || !(s.SheetHeight > 0)) return Tr("纸张的宽度和高度必须大于 0.");
+  if (s.LabelRows < 1 || s.LabelCols < 1) return TTexts::tr("标签数量必须至少为 1 x 1.");
+  if (!(s.SheetWidth > 0) || !(s.SheetHeight > 0)) return TTexts::tr("纸张的宽度和高度必须大于 0.");
   if (!(s.LabelWidth() > 0)) {
     const Extended used = s.LeftMargin + s.RightMargin + (s.LabelRows - 1) * s.DistRows;
-    return Tr("标签放不下: 左右边距和横向间距共 %1 mm, 纸张宽度为 %2 mm, 标签宽度为 %3 mm.")
+    return TTexts::tr("标签放不下: 左右边距和横向间距共 %1 mm, 纸张宽度为 %2 mm, 标签宽度为 %3 mm.")
         .arg(MM(used), MM(s.SheetWidth), MM(s.LabelWidth()));
   }
   if (!(s.LabelHeight() > 0)) {
     const Extended used = s.TopMargin + s.BottomMargin + (s.LabelCols - 1) * s.DistCols;
-    return Tr("标签放不下: 上下边距和纵向间距共 %1 mm, 纸张高度为 %2 mm, 标签高度为 %3 mm.")
+    return TTexts::tr("标签放不下: 上下边距和纵向间距共 %1 mm, 纸张高度为 %2 mm, 标签高度为 %3 mm.")
         .arg(MM(used), MM(s.SheetHeight), MM(s.LabelHeight()));
   }
   return QString();

@@ -9,8 +9,12 @@
 
 namespace ornis {
 
-// The sheet record of a product row (the selector's mapping). The picture
-// path is resolved against imageFolder (see ResolvePicturePath).
+// Sets every part of a sheet record that a product row describes (the
+// selector's mapping); the start label and the shadow colour stay. The
+// picture path is resolved against imageFolder (see ResolvePicturePath), and
+// only a picture-shaped product with a file carries one.
+void ApplyProductToSheet(TdzSheetInfo& sheet, const CatalogueProduct& product, const QString& imageFolder);
+// The sheet record of a product row alone.
 TdzSheetInfo SheetInfoFromProduct(const CatalogueProduct& product, const QString& imageFolder);
 
 // Why the labels of a sheet cannot be laid out on its paper: no labels in a

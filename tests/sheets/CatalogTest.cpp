@@ -430,7 +430,8 @@ TEST(SheetCatalog, StartScreenCategoriesAndTypes) {
     ASSERT_TRUE(categories.Locate("POOM_NOXX", category)) << name.toStdString();
     EXPECT_FALSE(types.FieldByName("TIPX_TEXT").AsString().trimmed().isEmpty()) << name.toStdString();
     // A data wizard type builds a new data file from the sample table of its code.
-    if (categories.FieldByName("wizd_gubn").Value().toInt() == 2)
+    if (categories.FieldByName("wizd_gubn").Value().toInt() == 2) {
       EXPECT_TRUE(samples.Locate("TYPE_CODE", types.FieldByName("TYPE_CODE").Value())) << name.toStdString();
+    }
   }
 }

@@ -14,6 +14,16 @@
 
 #include "data/DataError.h"
 
+// Builds with AddressSanitizer reserve terabytes of address space for its
+// shadow memory, so that no limit on the address space can be set there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORNIS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORNIS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace ornis {
 
 namespace {
@@ -158,7 +168,7 @@ XlsWorkbook::XlsWorkbook(const QString& path) {
     // to the user: the parent reports the file.
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ORNIS_ADDRESS_SANITIZER)
     // A damaged file can make the library ask for memory without end: the
     // child gets 4 GB of address space and dies past it, not the machine.
     const rlimit cap{rlim_t(4) << 30, rlim_t(4) << 30};
