@@ -5,15 +5,18 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev
-  libqt6opengl6-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev libqt6svg6
+  libqt6opengl6-dev libgl-dev qt6-image-formats-plugins qt6-translations-l10n qt6-l10n-tools
   libjpeg62-turbo-dev mdbtools-dev libfreexl-dev pxlib-dev libxml2-dev libminizip-dev python3-xlwt
   libgtest-dev libgmock-dev libbenchmark-dev
   libzxing-dev zbar-tools poppler-utils libzint-dev libwmf-bin emf2svg
   fonts-wqy-zenhei fonts-liberation2 fonts-urw-base35
   xvfb xauth sqlite3 libsqlite3-dev python3
   cups cups-client cups-filters
+  postgresql-15
   glabels-data
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db
+  xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

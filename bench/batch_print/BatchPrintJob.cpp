@@ -9,18 +9,37 @@
 //     reads the PDF back with poppler: one page per 16 records, every text
 //     field of every label at the place the label formulas give (0.1 mm), and
 //     (zbarimg on every page at 300 dpi) every barcode with its record's value.
+//   batch_print_job print DIR OUT.pdf single|threaded
+//     prints the job as ornisflex-batch print does, with the pages drawn on
+//     the recording thread (single) or on a thread of their own (threaded),
+//     for comparing the two in one build.
+//   batch_print_job preview DIR
+//     opens DIR/job.dgn with DIR/job.csv as its data table and shows the run
+//     in a preview that records its pages on demand: the time to open the
+//     data, to the first page (recorded and rendered) and to the last page.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
 #include <QProcess>
 #include <QTextStream>
 #include <cmath>
+#include <malloc.h>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "../../tests/cli/PrintJobRecords.h"
 #include "../../tests/print/PdfSupport.h"
+#include "cli/CsvPrintData.h"
+#include "designer/DesignFile.h"
+#include "designer/Designer.h"
+#include "designer/LabelPreviewPages.h"
 #include "designfile/DesignCodec.h"
+#include "print/PageStream.h"
+#include "print/TdzPreview.h"
 
 using namespace ornis;
 
@@ -243,13 +262,83 @@ int Verify(const QString& pdf, const QString& csv) {
   return info.Pages == pages && misplaced == 0 && missing == 0 && badPages == 0 ? 0 : 1;
 }
 
+// The job's design with its CSV file as the data table.
+struct OpenJob {
+  CsvRecordFile csv;
+  std::unique_ptr<cli::TCsvPrintData> data;
+  TdzDesigner designer;
+
+  bool Open(const QString& dir) {
+    csv.Open(QDir(dir).filePath(QStringLiteral("job.csv")), CodePage());
+    data = std::make_unique<cli::TCsvPrintData>(csv);
+    const LoadResult loaded = DesignFile::LoadFromFile(designer, QDir(dir).filePath(QStringLiteral("job.dgn")),
+                                                       [](const QString&) { return true; });
+    if (loaded.status != LoadStatus::Loaded) {
+      std::fprintf(stderr, "%s\n", qPrintable(loaded.message));
+      return false;
+    }
+    AttachDataSource(&designer, data.get());
+    designer.PrintSettings.DataSet = data.get();
+    designer.PrintSettings.PrintKind = pkDataRecords;
+    return true;
+  }
+};
+
+int Print(const QString& dir, const QString& out, bool threaded) {
+  // As ornisflex-batch print keeps freed page memory for reuse.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  OpenJob job;
+  if (!job.Open(dir)) return 1;
+  TdzPreview preview;
+  preview.Header().SetVisible(false);
+  preview.Footer().SetVisible(false);
+  QPrinter printer(QPrinter::HighResolution);
+  preview.SetUpPdf(printer, out);
+  TdzPageStream stream(threaded);
+  if (!stream.Begin(preview, printer)) return 1;
+  job.designer.PrintToPreview(preview, true, false, true);
+  return stream.Finish() && preview.CorrectPdfPaper(out) ? 0 : 1;
+}
+
+int Preview(const QString& dir) {
+  QElapsedTimer clock;
+  clock.start();
+  OpenJob job;
+  if (!job.Open(dir)) return 1;
+  TdzDesigner& designer = job.designer;
+  TdzPreview preview;
+  preview.Header().SetVisible(false);
+  preview.Footer().SetVisible(false);
+  const double opened = clock.nsecsElapsed() / 1e6;
+  clock.restart();
+  // The first page recorded and rendered as the preview window shows it.
+  const TPrintRunResult r = OpenPreviewPages(designer, preview, true, false);
+  const double first = clock.nsecsElapsed() / 1e6;
+  clock.restart();
+  preview.LastPage();
+  const double last = clock.nsecsElapsed() / 1e6;
+  Out() << "data table and design opened in " << QString::number(opened, 'f', 0) << " ms; first page of "
+        << r.Pages << " in " << QString::number(first, 'f', 1) << " ms (target: under 300); last page in "
+        << QString::number(last, 'f', 1) << " ms; pages held " << preview.HeldPages() << "\n";
+  Out().flush();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The preview lays out text: it needs the fonts of a GUI application.
+  const bool gui = argc > 1 && (qstrcmp(argv[1], "preview") == 0 || qstrcmp(argv[1], "print") == 0);
+  std::unique_ptr<QCoreApplication> application =
+      gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication& app = *application;
   const QStringList args = app.arguments().mid(1);
+  if (args.size() == 2 && args[0] == QLatin1String("preview")) return Preview(args[1]);
+  if (args.size() == 4 && args[0] == QLatin1String("print"))
+    return Print(args[1], args[2], args[3] == QLatin1String("threaded"));
   if (args.size() == 3 && args[0] == QLatin1String("make")) return Make(args[1], args[2].toInt());
   if (args.size() == 3 && args[0] == QLatin1String("verify")) return Verify(args[1], args[2]);
-  std::fprintf(stderr, "usage: batch_print_job make DIR RECORDS | verify PDF CSV\n");
+  std::fprintf(stderr, "usage: batch_print_job make DIR RECORDS | verify PDF CSV | print DIR OUT single|threaded | preview DIR\n");
   return 2;
 }

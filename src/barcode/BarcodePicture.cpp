@@ -59,19 +59,51 @@ void TBarcodePicture::AddText(const QString& text, const TBarcodeFont& font, QPo
   item.angle = angle;
 }
 
+namespace {
+// The corners of the area a rectangle fill covers: [left, left + width) x
+// [top, top + height).
+QPolygon RectCorners(const QRect& r) {
+  const int right = r.left() + r.width(), bottom = r.top() + r.height();
+  return QPolygon({r.topLeft(), QPoint(right, r.top()), QPoint(right, bottom), QPoint(r.left(), bottom)});
+}
+}  // namespace
+
 void TBarcodePicture::Play(QPainter& painter, bool printer) const {
   painter.save();
+  // A recording device (the preview's screen picture) would keep a glyph
+  // run as the outlines of its glyphs, some kilobytes a symbol: there the
+  // text goes as text in its font, which it keeps in a few bytes.
+  const QPaintDevice* device = painter.device();
+  const bool recording = device && device->devType() == QInternal::Picture;
+  // Bars are filled rectangles without an outline, which cover the same
+  // pixels as rectangle fills: the pen is set aside and the colour changed
+  // only where it differs from the previous bar's, instead of a pen and
+  // brush change for every bar. Each bar stays a fill of its own, as PDF
+  // readers draw a lone rectangle most exactly.
+  bool barStyle = false;
+  TColor barColor = clBlack;
   for (const TBarcodeItem& item : items_) {
+    if (item.kind == TBarcodeItem::ikFill && item.points.isEmpty()) {
+      if (item.rect.isEmpty()) continue;
+      if (!barStyle || item.color != barColor) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(item.color));
+        barStyle = true;
+        barColor = item.color;
+      }
+      if (recording)  // a recording keeps a polygon in about half the bytes of a rectangle
+        painter.drawPolygon(RectCorners(item.rect));
+      else
+        painter.drawRect(item.rect);
+      continue;
+    }
+    barStyle = false;
     const QColor color = ToQColor(item.color);
     switch (item.kind) {
-      case TBarcodeItem::ikFill:
-        if (item.points.isEmpty()) {
-          painter.fillRect(item.rect, color);
-        } else {
-          painter.setPen(Qt::NoPen);
-          painter.setBrush(color);
-          painter.drawPolygon(item.points);
-        }
+      case TBarcodeItem::ikFill:  // a turned bar
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(item.points);
         break;
       case TBarcodeItem::ikHatch:
         if (printer) break;
@@ -93,7 +125,7 @@ void TBarcodePicture::Play(QPainter& painter, bool printer) const {
         painter.setPen(color);
         painter.translate(item.origin);
         if (item.angle != 0) painter.rotate(-item.angle);
-        if (face.raw.isValid()) {
+        if (face.raw.isValid() && !recording) {
           painter.drawGlyphRun(QPointF(0, 0), barcode::GlyphRun(face, item.text));
         } else {
           painter.setFont(face.font);

@@ -8,7 +8,10 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Gs1Data", text); }
+// The texts of this file, translated under the context "Gs1Data".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(Gs1Data)
+};
 
 // One component of an element's data: digits (N) or GS1 characters (X),
 // min to max long, with a check digit or as a date YYMMDD.
@@ -139,28 +142,28 @@ TGs1Parse ParseGs1(const QString& text) {
     out.message = message;
     return out;
   };
-  if (text.isEmpty()) return fail(QString(), 1, Tr("The GS1 data is empty."));
+  if (text.isEmpty()) return fail(QString(), 1, TTexts::tr("The GS1 data is empty."));
   const QChar open = text[0];
   if (open != QLatin1Char('(') && open != QLatin1Char('['))
-    return fail(QString(), 1, Tr("GS1 data begins with an application identifier in parentheses, such as (01)."));
+    return fail(QString(), 1, TTexts::tr("GS1 data begins with an application identifier in parentheses, such as (01)."));
   const QChar close = open == QLatin1Char('(') ? QLatin1Char(')') : QLatin1Char(']');
   qsizetype i = 0;
   while (i < text.size()) {
     const qsizetype end = text.indexOf(close, i + 1);
     if (end < 0)
-      return fail(QString(), static_cast<int>(i + 1), Tr("An application identifier is not closed with \"%1\".").arg(close));
+      return fail(QString(), static_cast<int>(i + 1), TTexts::tr("An application identifier is not closed with \"%1\".").arg(close));
     const QString ai = text.mid(i + 1, end - i - 1);
     bool digits = ai.size() >= 2 && ai.size() <= 4;
     for (QChar c : ai) digits = digits && c.isDigit() && c.unicode() < 128;
     if (!digits)
-      return fail(ai, static_cast<int>(i + 2), Tr("(%1) is not an application identifier (two to four digits).").arg(ai));
+      return fail(ai, static_cast<int>(i + 2), TTexts::tr("(%1) is not an application identifier (two to four digits).").arg(ai));
     qsizetype next = text.indexOf(open, end + 1);
     if (next < 0) next = text.size();
     const QString data = text.mid(end + 1, next - end - 1);
     const int dataPos = static_cast<int>(end + 2);
     const AiRule* rule = FindRule(ai);
-    if (!rule) return fail(ai, static_cast<int>(i + 2), Tr("GS1 application identifier (%1) is unknown.").arg(ai));
-    if (data.isEmpty()) return fail(ai, dataPos, Tr("GS1 (%1): the data is missing.").arg(ai));
+    if (!rule) return fail(ai, static_cast<int>(i + 2), TTexts::tr("GS1 application identifier (%1) is unknown.").arg(ai));
+    if (data.isEmpty()) return fail(ai, dataPos, TTexts::tr("GS1 (%1): the data is missing.").arg(ai));
     // The components one after the other; only the last may be of variable length.
     qsizetype at = 0;
     for (int p = 0; p < rule->partCount; ++p) {
@@ -175,9 +178,9 @@ TGs1Parse ParseGs1(const QString& text) {
           totalMin += rule->parts[static_cast<std::size_t>(q)].min;
         }
         if (totalMin == total)
-          return fail(ai, dataPos, Tr("GS1 (%1): \"%2\" must be %3 characters long.").arg(ai, data).arg(total));
+          return fail(ai, dataPos, TTexts::tr("GS1 (%1): \"%2\" must be %3 characters long.").arg(ai, data).arg(total));
         return fail(ai, dataPos,
-                    Tr("GS1 (%1): \"%2\" must be %3 to %4 characters long.").arg(ai, data).arg(std::max(1, totalMin)).arg(total));
+                    TTexts::tr("GS1 (%1): \"%2\" must be %3 to %4 characters long.").arg(ai, data).arg(std::max(1, totalMin)).arg(total));
       }
       const QString piece = data.mid(at, take);
       for (qsizetype k = 0; k < piece.size(); ++k) {
@@ -186,18 +189,18 @@ TGs1Parse ParseGs1(const QString& text) {
         if (!fits) {
           const int pos = dataPos + static_cast<int>(at + k);
           if (part.kind == 'N')
-            return fail(ai, pos, Tr("GS1 (%1): \"%2\" may hold digits only ('%3' at position %4).").arg(ai, data, QString(c)).arg(pos));
-          return fail(ai, pos, Tr("GS1 (%1): the character '%2' at position %3 is not allowed in GS1 data.").arg(ai, QString(c)).arg(pos));
+            return fail(ai, pos, TTexts::tr("GS1 (%1): \"%2\" may hold digits only ('%3' at position %4).").arg(ai, data, QString(c)).arg(pos));
+          return fail(ai, pos, TTexts::tr("GS1 (%1): the character '%2' at position %3 is not allowed in GS1 data.").arg(ai, QString(c)).arg(pos));
         }
       }
       if (part.check == Part::CheckDigit) {
         const int want = Gs1CheckDigit(piece.left(piece.size() - 1));
         if (piece.back().unicode() - '0' != want)
           return fail(ai, dataPos + static_cast<int>(at + piece.size() - 1),
-                      Tr("GS1 (%1): the check digit of \"%2\" is wrong; it must be %3.").arg(ai, piece).arg(want));
+                      TTexts::tr("GS1 (%1): the check digit of \"%2\" is wrong; it must be %3.").arg(ai, piece).arg(want));
       }
       if (part.check == Part::Date && !ValidDate(piece))
-        return fail(ai, dataPos + static_cast<int>(at), Tr("GS1 (%1): \"%2\" is not a date YYMMDD.").arg(ai, piece));
+        return fail(ai, dataPos + static_cast<int>(at), TTexts::tr("GS1 (%1): \"%2\" is not a date YYMMDD.").arg(ai, piece));
       at += take;
     }
     out.elements.push_back({ai, data});

@@ -11,9 +11,10 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
-  return QCoreApplication::translate("SymbolEncoder", text, disambiguation, n);
-}
+// The texts of this file, translated under the context "SymbolEncoder".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(SymbolEncoder)
+};
 
 struct ZintDeleter {
   void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
@@ -108,10 +109,10 @@ QStringList SymbolSizeNames(TTypBarCode type) {
   QStringList l;
   switch (type) {
     case bcQRCode:
-      for (int v = 1; v <= 40; ++v) l << Tr("Version %1 (%2 x %2)").arg(v).arg(17 + 4 * v);
+      for (int v = 1; v <= 40; ++v) l << TTexts::tr("Version %1 (%2 x %2)").arg(v).arg(17 + 4 * v);
       break;
     case bcMicroQR:
-      for (int v = 1; v <= 4; ++v) l << Tr("M%1 (%2 x %2)").arg(v).arg(9 + 2 * v);
+      for (int v = 1; v <= 4; ++v) l << TTexts::tr("M%1 (%2 x %2)").arg(v).arg(9 + 2 * v);
       break;
     case bcDataMatrix: {
       static const int kSquare[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 32, 36, 40,
@@ -122,14 +123,14 @@ QStringList SymbolSizeNames(TTypBarCode type) {
       break;
     }
     case bcPDF417:
-      for (int c = 1; c <= 30; ++c) l << Tr("%n column(s)", nullptr, c);
+      for (int c = 1; c <= 30; ++c) l << TTexts::tr("%n column(s)", nullptr, c);
       break;
     case bcMicroPDF417:
-      for (int c = 1; c <= 4; ++c) l << Tr("%n column(s)", nullptr, c);
+      for (int c = 1; c <= 4; ++c) l << TTexts::tr("%n column(s)", nullptr, c);
       break;
     case bcAztec:
-      for (int s = 1; s <= 4; ++s) l << Tr("Compact, %1 layer(s) (%2 x %2)").arg(s).arg(11 + 4 * s);
-      for (int s = 5; s <= 36; ++s) l << Tr("Full, %1 layer(s)").arg(s - 4);
+      for (int s = 1; s <= 4; ++s) l << TTexts::tr("Compact, %1 layer(s) (%2 x %2)").arg(s).arg(11 + 4 * s);
+      for (int s = 5; s <= 36; ++s) l << TTexts::tr("Full, %1 layer(s)").arg(s - 4);
       break;
     default: break;
   }
@@ -141,12 +142,12 @@ TSymbolEncoding EncodeSymbol(TTypBarCode type, const QString& text, const TSymbo
   const QString kind = BarcodeDisplayName(type);
   if (!IsSymbolType(type)) {
     out.error = erErrorInBarCode;
-    out.message = Tr("%1 is not a matrix symbol.").arg(kind);
+    out.message = TTexts::tr("%1 is not a matrix symbol.").arg(kind);
     return out;
   }
   if (text.isEmpty()) {
     out.error = erEmptyCode;
-    out.message = Tr("The text is empty.");
+    out.message = TTexts::tr("The text is empty.");
     return out;
   }
 
@@ -172,7 +173,7 @@ TSymbolEncoding EncodeSymbol(TTypBarCode type, const QString& text, const TSymbo
     for (const TGs1Element& element : parse.elements) dataChars += element.ai.size() + element.data.size();
     if (type == bcGS1_128 && dataChars > kMaxGs1128Characters) {
       out.error = erBarcodeLengthInvalid;
-      out.message = Tr("The GS1 data is too long for GS1-128: %1 characters, at most %2.").arg(dataChars).arg(kMaxGs1128Characters);
+      out.message = TTexts::tr("The GS1 data is too long for GS1-128: %1 characters, at most %2.").arg(dataChars).arg(kMaxGs1128Characters);
       return out;
     }
     inputMode = GS1_MODE;
@@ -232,13 +233,13 @@ TSymbolEncoding EncodeSymbol(TTypBarCode type, const QString& text, const TSymbo
     switch (a.rc) {
       case ZINT_ERROR_TOO_LONG:
         out.error = erBarcodeLengthInvalid;
-        out.message = option2 > 0 ? Tr("The text is too long for %1 at the chosen size.").arg(kind)
-                                  : Tr("The text is too long for %1.").arg(kind);
+        out.message = option2 > 0 ? TTexts::tr("The text is too long for %1 at the chosen size.").arg(kind)
+                                  : TTexts::tr("The text is too long for %1.").arg(kind);
         break;
       case ZINT_ERROR_INVALID_DATA:
         out.error = gs1 ? erGs1DataInvalid : erCharOutOfSet;
-        out.message = gs1 ? Tr("The GS1 data is not valid: %1").arg(detail)
-                          : Tr("The text holds characters that %1 cannot carry.").arg(kind);
+        out.message = gs1 ? TTexts::tr("The GS1 data is not valid: %1").arg(detail)
+                          : TTexts::tr("The text holds characters that %1 cannot carry.").arg(kind);
         if (gs1) {
           // zint names the AI as "AI (nn)".
           const qsizetype at = detail.indexOf(QLatin1String("AI ("));
@@ -247,7 +248,7 @@ TSymbolEncoding EncodeSymbol(TTypBarCode type, const QString& text, const TSymbo
         break;
       default:
         out.error = erErrorInBarCode;
-        out.message = Tr("%1 cannot be made with these settings (%2).").arg(kind, detail);
+        out.message = TTexts::tr("%1 cannot be made with these settings (%2).").arg(kind, detail);
         break;
     }
     return out;

@@ -11,13 +11,16 @@
 #include "data/DataConnection.h"
 #include "data/DataError.h"
 #include "data/import/ConvertDataFile.h"
+#include "data/DataFiles.h"
+#include "data/server/DataCopy.h"
 
 namespace ornis::cli {
 
 namespace {
 
 const QString kSynopsis =
-    QStringLiteral("import SOURCE TARGET.sqlite [--table NAME] [--mode 1|2|3] [--columns a,b,...] [--quiet]");
+    QStringLiteral("import SOURCE (TARGET.sqlite | postgresql://USER@HOST:PORT/DATABASE?schema=NAME) [--table NAME] "
+                   "[--mode 1|2|3] [--columns a,b,...] [--quiet]");
 
 int Usage(const QString& why = {}) {
   if (!why.isEmpty()) Err() << "ornisflex-batch import: " << why << "\n";
@@ -103,6 +106,32 @@ int Run(const QStringList& input) {
     return Usage(QStringLiteral("the source and the target are the same file"));
 
   try {
+    // An address book or data file of the program, in a file or on a server,
+    // is copied whole: its groups, members and numbers as they are.
+    if ((mode == 0 || mode == 2) && !table && !columns && IsProgramDataSource(sourcePath)) {
+      ProgressLine line(quiet);
+      DataCopyResult copied;
+      try {
+        copied = CopyDataFile(sourcePath, targetPath, [&line](qint64 done, qint64 total) {
+          ConvertProgress p;
+          p.table = kMemberTable;
+          p.tableCount = 1;
+          p.tableRowsDone = p.rowsDone = done;
+          p.tableRowsTotal = p.rowsTotal = total;
+          line.Show(p);
+        });
+      } catch (const DataError& e) {
+        line.End();
+        Err() << "ornisflex-batch import: " << ConvertFailureText(e.Message()) << "\n";
+        Err().flush();
+        return kExitFailure;
+      }
+      line.End();
+      Out() << targetPath << ": " << copied.groups << (copied.groups == 1 ? " group, " : " groups, ") << copied.members
+            << (copied.members == 1 ? " member\n" : " members\n");
+      Out().flush();
+      return kExitOk;
+    }
     const ConvertSource source(sourcePath);
     const DataFileKind kind = source.Spec().kind;
     if (mode == 0) mode = kind == DataFileKind::Access || kind == DataFileKind::Sqlite ? 2 : 3;
@@ -165,6 +194,11 @@ const BatchCommandRegistrar kRegistrar(BatchCommand{
                    "  --mode 3   one table (default for every other kind): --table names it (a\n"
                    "             workbook sheet, an HTML table; default the file's own or the first),\n"
                    "             --columns the columns to copy, \"name=new name\" to rename one\n"
+                   "An address book or data file of the program (a file or on a server) is copied\n"
+                   "whole, its groups, members and numbers as they are (no --mode, or --mode 2).\n"
+                   "SOURCE and TARGET may name a schema on a database server:\n"
+                   "postgresql://USER@HOST:PORT/DATABASE?schema=NAME (the password comes from\n"
+                   "~/.pgpass or PGPASSWORD); a target schema must not exist or be empty.\n"
                    "TARGET is made whole beside itself and replaces an existing file only when\n"
                    "every row was copied. Progress is shown on standard error (--quiet: none).\n\n"
                    "Exit status: 0 converted, 1 conversion failed (nothing written), 2 usage error,\n"

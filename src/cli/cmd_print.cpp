@@ -28,6 +28,7 @@
 #include "data/DataCursor.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
+#include "data/server/ServerAddress.h"
 #include "designer/CursorDataSource.h"
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
@@ -43,7 +44,7 @@ namespace {
 const QString kSynopsis =
     QStringLiteral("print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|-] [OPTIONS]");
 const QString kUsage = QStringLiteral(
-    "print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|-] [--kind labels|sheets|data]\n"
+    "print DESIGN (-o OUT.pdf | --printer NAME) [--data FILE|ADDRESS|-] [--kind labels|sheets|data]\n"
     "         [--count N] [--sheets N] [--records FIRST,COUNT] [--copies N [--collate]]\n"
     "         [--start-label ROW,COL] [--outlines] [--single-page] [--code-page GBK|CP949]\n"
     "         [--accept-newer] [--quiet]");
@@ -61,6 +62,9 @@ const QString kHelp = QStringLiteral(
     "                        design is linked to: a data file of the program, or a comma-\n"
     "                        separated file whose first line names the columns (UTF-8, or the\n"
     "                        code page); '-' reads the comma-separated file from standard input\n"
+    "                        or an address book on a database server, named by its address\n"
+    "                        postgresql://USER@HOST:PORT/DATABASE?schema=NAME (the password\n"
+    "                        comes from ~/.pgpass or PGPASSWORD)\n"
     "  --kind KIND           labels: --count labels (default 1); sheets: --sheets full sheets\n"
     "                        (default 1); data: one label per record. Default: data when there is\n"
     "                        a data table, else sheets (--count, --sheets and --records also\n"
@@ -327,9 +331,11 @@ void OpenData(RunData& data, const PrintOptions& o, const DesignDataLink& link) 
     order = link.DataIndexFields;
   }
   data.name = path == QLatin1String("-") ? QStringLiteral("standard input") : path;
-  if (path != QLatin1String("-") && !QFileInfo(path).isFile())
+  // A server address names an address book on a database server.
+  const bool server = IsServerAddress(path);
+  if (path != QLatin1String("-") && !server && !QFileInfo(path).isFile())
     throw DataError(QStringLiteral("cannot open data file %1: no such file").arg(path));
-  if (path != QLatin1String("-") && SniffDataFile(path) != DataFileKind::None) {
+  if (server || (path != QLatin1String("-") && SniffDataFile(path) != DataFileKind::None)) {
     data.connection = std::make_unique<DataConnection>(QStringLiteral("batch-print"));
     data.connection->Open(path, true);
     if (!data.connection->FindTable(kMemberTable))
@@ -492,7 +498,8 @@ int Run(const QStringList& input) {
   }
   const QString target = o.printer ? QStringLiteral("printer ") + *o.printer : o.output;
 
-  TdzPageStream stream;
+  // The pages are written on a second thread while the next are recorded.
+  TdzPageStream stream(true);
   if (!stream.Begin(preview, *printer)) return fail(kExitFailure, QStringLiteral("cannot start printing to %1").arg(target));
   ProgressLine progress(o.quiet);
   ps.ProgressFactory = [&]() -> std::unique_ptr<TPrintProgress> {
@@ -515,6 +522,7 @@ int Run(const QStringList& input) {
   if (!runError.isEmpty() || g_interrupted) {
     // Nothing of a run that did not end reaches the printer or OUT.
     progress.EndLine();
+    stream.Abandon();
     printer->abort();
     stream.Finish();
     if (!runError.isEmpty()) return fail(kExitInput, runError);

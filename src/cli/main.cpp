@@ -8,6 +8,7 @@
 
 #include "data/import/ImportSources.h"
 #include "cli/BatchCommand.h"
+#include "cli/BatchHelp.h"
 #include "core/Fonts.h"
 
 namespace ornis::cli {
@@ -30,16 +31,7 @@ QTextStream& Err() {
 namespace {
 
 void PrintUsage(QTextStream& s) {
-  s << "Usage: ornisflex-batch COMMAND [OPTIONS]\n"
-    << "       ornisflex-batch --version | --help\n"
-    << "       ornisflex-batch help COMMAND\n\n"
-    << "Print label designs and render barcodes without the graphical program.\n\n"
-    << "Commands:\n";
-  auto commands = BatchCommands();
-  std::sort(commands.begin(), commands.end(),
-            [](const BatchCommand& a, const BatchCommand& b) { return a.name < b.name; });
-  if (commands.empty()) s << "  (none)\n";
-  for (const auto& c : commands) s << "  " << c.synopsis << "\n";
+  s << UsageText(BatchCommands());
   s.flush();
 }
 
@@ -87,6 +79,13 @@ int main(int argc, char** argv) {
   if (first == QLatin1String("help")) {
     if (args.isEmpty()) {
       PrintUsage(Out());
+      return kExitOk;
+    }
+    // The manual page and the bash completion, from the same texts.
+    if (args.first() == QLatin1String("--man") || args.first() == QLatin1String("--bash-completion")) {
+      Out() << (args.first() == QLatin1String("--man") ? ManualPage(BatchCommands(), QStringLiteral(ORNIS_VERSION_STRING))
+                                                       : BashCompletion(BatchCommands()));
+      Out().flush();
       return kExitOk;
     }
     if (const BatchCommand* c = Find(args.first())) {

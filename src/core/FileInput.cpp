@@ -14,17 +14,20 @@
 namespace ornis {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ornis::FileInput", text); }
+// The texts of this file, translated under the context "ornis::FileInput".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ornis::FileInput)
+};
 
 QString Shown(const QString& path, const FileInputOptions& options) {
-  return options.DashIsStandardInput && path == QLatin1String("-") ? Tr("standard input")
+  return options.DashIsStandardInput && path == QLatin1String("-") ? TTexts::tr("standard input")
                                                                     : QDir::toNativeSeparators(path);
 }
 
 QString SizeText(qint64 bytes) {
   constexpr qint64 kMB = 1024 * 1024;
-  if (bytes >= kMB && bytes % kMB == 0) return Tr("%1 MB").arg(bytes / kMB);
-  return Tr("%1 bytes").arg(bytes);
+  if (bytes >= kMB && bytes % kMB == 0) return TTexts::tr("%1 MB").arg(bytes / kMB);
+  return TTexts::tr("%1 bytes").arg(bytes);
 }
 
 // Reads fd to its end in blocks, stopping past maxBytes.
@@ -69,7 +72,7 @@ bool ReadBlocks(int fd, qint64 maxBytes, QByteArray* bytes, bool* tooLarge, int*
 
 }  // namespace
 
-QString FileTooLargeMessage(qint64 maxBytes) { return Tr("the file is too large to read (over %1)").arg(SizeText(maxBytes)); }
+QString FileTooLargeMessage(qint64 maxBytes) { return TTexts::tr("the file is too large to read (over %1)").arg(SizeText(maxBytes)); }
 
 bool ReadWholeFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error,
                    const FileInputOptions& options, bool* tooLargeOut) {
@@ -83,7 +86,7 @@ bool ReadWholeFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
       fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-      *error = errno == ENOENT ? Tr("no such file") : QString::fromLocal8Bit(std::strerror(errno));
+      *error = errno == ENOENT ? TTexts::tr("no such file") : QString::fromLocal8Bit(std::strerror(errno));
       return false;
     }
   }
@@ -98,7 +101,7 @@ bool ReadWholeFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
     return done(false);
   }
   if (S_ISDIR(st.st_mode)) {
-    *error = Tr("%1 is a folder").arg(shown);
+    *error = TTexts::tr("%1 is a folder").arg(shown);
     return done(false);
   }
   if (S_ISREG(st.st_mode) && st.st_size > maxBytes) {

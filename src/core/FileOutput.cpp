@@ -21,12 +21,15 @@
 namespace ornis {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ornis::FileOutput", text); }
+// The texts of this file, translated under the context "ornis::FileOutput".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ornis::FileOutput)
+};
 
 QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 QString Shown(const QString& path) {
-  return path == QLatin1String("-") ? Tr("standard output") : QDir::toNativeSeparators(path);
+  return path == QLatin1String("-") ? TTexts::tr("standard output") : QDir::toNativeSeparators(path);
 }
 
 // The permission bits a new file gets.
@@ -60,16 +63,16 @@ bool CheckFolder(const QString& folder, QString* error) {
   struct stat st {};
   const QByteArray f = QFile::encodeName(folder);
   if (::stat(f.constData(), &st) != 0) {
-    *error = errno == ENOENT ? Tr("the folder %1 does not exist").arg(Shown(folder))
+    *error = errno == ENOENT ? TTexts::tr("the folder %1 does not exist").arg(Shown(folder))
                              : SystemError(errno);
     return false;
   }
   if (!S_ISDIR(st.st_mode)) {
-    *error = Tr("%1 is not a folder").arg(Shown(folder));
+    *error = TTexts::tr("%1 is not a folder").arg(Shown(folder));
     return false;
   }
   if (::access(f.constData(), W_OK | X_OK) != 0) {
-    *error = Tr("the folder %1 is not writable (%2)").arg(Shown(folder), SystemError(errno));
+    *error = TTexts::tr("the folder %1 is not writable (%2)").arg(Shown(folder), SystemError(errno));
     return false;
   }
   return true;
@@ -198,12 +201,12 @@ bool ResolveOutputTarget(const QString& path, const OutputOptions& options, Outp
   *target = OutputTarget{};
   target->Requested = path;
   if (path.isEmpty()) {
-    *error = Tr("no file name is given");
+    *error = TTexts::tr("no file name is given");
     return false;
   }
   if (options.DashIsStandardOutput && path == QLatin1String("-")) {
     if (options.RegularOnly) {
-      *error = Tr("standard output cannot be used here: a file is needed");
+      *error = TTexts::tr("standard output cannot be used here: a file is needed");
       return false;
     }
     target->Kind = OutputTargetKind::StandardOutput;
@@ -243,7 +246,7 @@ bool ResolveOutputTarget(const QString& path, const OutputOptions& options, Outp
     }
     target->Path = current;
     if (S_ISDIR(st.st_mode)) {
-      *error = Tr("%1 is a folder").arg(Shown(current));
+      *error = TTexts::tr("%1 is a folder").arg(Shown(current));
       return false;
     }
     if (S_ISREG(st.st_mode)) {
@@ -257,14 +260,14 @@ bool ResolveOutputTarget(const QString& path, const OutputOptions& options, Outp
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
       if (options.RegularOnly) {
-        *error = Tr("%1 is not a regular file").arg(Shown(current));
+        *error = TTexts::tr("%1 is not a regular file").arg(Shown(current));
         return false;
       }
       target->Kind = OutputTargetKind::Stream;
       target->IsSocket = S_ISSOCK(st.st_mode);
       return true;
     }
-    *error = Tr("%1 is a device that is not written to").arg(Shown(current));
+    *error = TTexts::tr("%1 is a device that is not written to").arg(Shown(current));
     return false;
   }
 }
@@ -278,7 +281,7 @@ FileOutput::~FileOutput() { Discard(); }
 bool FileOutput::open(OpenMode mode) {
   if (isOpen()) return false;
   if ((mode & ReadOnly) || !(mode & WriteOnly)) {
-    setErrorString(Tr("an output is opened for writing only"));
+    setErrorString(TTexts::tr("an output is opened for writing only"));
     return false;
   }
   failed_ = false;
@@ -347,7 +350,7 @@ void FileOutput::Fail(const QString& message) {
 
 bool FileOutput::Commit() {
   if (!isOpen() || fd_ < 0) {
-    if (!failed_) setErrorString(Tr("the output is not open"));
+    if (!failed_) setErrorString(TTexts::tr("the output is not open"));
     return false;
   }
   bool ok = Flush() && !failed_;
@@ -436,7 +439,7 @@ bool StagedOutput::Begin(QString* error, bool freshName) {
 
 bool StagedOutput::Commit(QString* error) {
   if (stagePath_.isEmpty()) {
-    *error = Tr("nothing was written");
+    *error = TTexts::tr("nothing was written");
     return false;
   }
   const QByteArray stage = QFile::encodeName(stagePath_);

@@ -10,10 +10,10 @@
 namespace ornis {
 
 // The fixed titles of the five message boxes.
-inline const QString kTitleInfo = QStringLiteral("问寻");
-inline const QString kTitleAsk = QStringLiteral("咨询");
-inline const QString kTitleWarning = QStringLiteral("注意");
-inline const QString kTitleError = QStringLiteral("错误");
+inline const QString kTitleInfo = QStringLiteral(QT_TRANSLATE_NOOP("Prompts", "问寻"));
+inline const QString kTitleAsk = QStringLiteral(QT_TRANSLATE_NOOP("Prompts", "咨询"));
+inline const QString kTitleWarning = QStringLiteral(QT_TRANSLATE_NOOP("Prompts", "注意"));
+inline const QString kTitleError = QStringLiteral(QT_TRANSLATE_NOOP("Prompts", "错误"));
 
 enum class YesNoCancel { Yes = 1, No = 2, Cancel = 3 };
 

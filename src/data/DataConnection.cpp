@@ -8,6 +8,8 @@
 
 #include "data/DataError.h"
 #include "data/Values.h"
+#include "data/server/PgDialect.h"
+#include "data/server/ServerAddress.h"
 
 namespace ornis {
 
@@ -46,6 +48,10 @@ DataConnection::DataConnection(const QString& name, QObject* parent)
 DataConnection::~DataConnection() { Close(); }
 
 void DataConnection::Open(const QString& path, bool readOnly) {
+  if (IsServerAddress(path)) {
+    OpenServer(path, readOnly, false);
+    return;
+  }
   const QFileInfo fi(path);
   if (!fi.isFile()) throw DataError(QStringLiteral("'%1' does not exist.").arg(path));
   const DataSourceSpec spec = DataSourceFor(path);
@@ -64,7 +70,7 @@ void DataConnection::Open(const QString& path, bool readOnly) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), cname);
     db.setDatabaseName(QStringLiteral(":memory:"));
     if (!db.open()) throw DataError(ErrorText(db.lastError()));
-    dialect_->PrepareConnection(db, true);
+    SqliteDialect().PrepareConnection(db, true);
   } catch (...) {
     Drop(cname);
     throw;
@@ -73,6 +79,10 @@ void DataConnection::Open(const QString& path, bool readOnly) {
 }
 
 void DataConnection::CreateNew(const QString& path) {
+  if (IsServerAddress(path)) {
+    OpenServer(path, false, true);
+    return;
+  }
   const QFileInfo fi(path);
   if (fi.exists()) throw DataError(QStringLiteral("'%1' already exists.").arg(path));
   const QString cname = OpenSqlite(fi.absoluteFilePath(), QStringLiteral("rwc"), false);
@@ -93,12 +103,66 @@ QString DataConnection::OpenSqlite(const QString& path, const QString& mode, boo
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_schema")))
       throw DataError(QStringLiteral("'%1': %2").arg(path, ErrorText(probe.lastError())));
     probe.finish();
-    dialect_->PrepareConnection(db, readOnly);
+    SqliteDialect().PrepareConnection(db, readOnly);  // the current dialect may be another engine's
   } catch (...) {
     Drop(cname);
     throw;
   }
   return cname;
+}
+
+void DataConnection::OpenServer(const QString& text, bool readOnly, bool create) {
+  const ServerAddress a = ParseServerAddress(text);
+  const QString shown = a.Text();
+  const QString cname = NewConnectionName(name_);
+  auto dialect = std::make_unique<PgDialect>(a.schema);
+  try {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), cname);
+    if (!db.isValid()) throw DataError(QStringLiteral("'%1': the server driver is not installed.").arg(shown));
+    if (!a.host.isEmpty()) db.setHostName(a.host);
+    db.setPort(a.port);
+    db.setDatabaseName(a.database);
+    if (!a.user.isEmpty()) db.setUserName(a.user);
+    // The password comes from ~/.pgpass or PGPASSWORD, read by the client library.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=ornisflex"));
+    if (!db.open()) throw DataError(QStringLiteral("'%1': cannot connect to the server: %2").arg(shown, ErrorText(db.lastError())));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = ?)")))
+      throw DataError(QStringLiteral("'%1': %2").arg(shown, ErrorText(q.lastError())));
+    q.addBindValue(a.schema);
+    if (!q.exec() || !q.next()) throw DataError(QStringLiteral("'%1': %2").arg(shown, ErrorText(q.lastError())));
+    const bool exists = q.value(0).toBool();
+    q.finish();
+    if (!exists && !create)
+      throw DataError(QStringLiteral("'%1': the schema '%2' does not exist on the server.").arg(shown, a.schema));
+    if (create) {
+      if (exists) {
+        dialect->PrepareConnection(db, false);
+        if (!dialect->ReadTableNames(db).isEmpty())
+          throw DataError(QStringLiteral("'%1' already exists.").arg(shown));
+      } else if (!q.exec(QStringLiteral("CREATE SCHEMA ") + dialect->QuoteIdentifier(a.schema))) {
+        throw DataError(QStringLiteral("'%1': %2").arg(shown, ErrorText(q.lastError())));
+      }
+    }
+    dialect->PrepareConnection(db, readOnly);
+  } catch (...) {
+    Drop(cname);
+    throw;
+  }
+  Adopt(cname, shown, DataFileKind::Sqlite, readOnly, nullptr, std::move(dialect));
+  onServer_ = true;
+}
+
+void DataConnection::RemoveEmptySchema() {
+  if (!connected_ || !onServer_) return;
+  const auto* pg = static_cast<const PgDialect*>(dialect_.get());
+  {
+    QSqlQuery q(Database());
+    // Refused by the server when anything is left in the schema.
+    q.exec(pg->DropEmptySchema());
+  }
+  Close();
 }
 
 void DataConnection::WriteFileMarks(qint32 applicationId, int version) {
@@ -110,8 +174,9 @@ void DataConnection::WriteFileMarks(qint32 applicationId, int version) {
 QPair<qint32, int> DataConnection::FileMarks() const { return dialect_->ReadFileMarks(Database()); }
 
 void DataConnection::Adopt(const QString& connectionName, const QString& path, DataFileKind kind,
-                           bool readOnly, std::unique_ptr<TableSource> source) {
+                           bool readOnly, std::unique_ptr<TableSource> source, std::unique_ptr<SqlDialect> dialect) {
   Close();
+  dialect_ = dialect ? std::move(dialect) : std::make_unique<SqliteDialect>();
   connectionName_ = connectionName;
   path_ = path;
   kind_ = kind;
@@ -130,6 +195,7 @@ void DataConnection::Close() {
   path_.clear();
   kind_ = DataFileKind::None;
   readOnly_ = false;
+  onServer_ = false;
   source_.reset();
   materialized_.clear();
   tableCache_.reset();
@@ -197,9 +263,14 @@ void DataConnection::RunStatement(const QString& sql, const QVariantList& params
                                   qint64* insertId) {
   QSqlQuery q(Database());
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw DataError(ErrorText(q.lastError()));
-  for (const QVariant& p : params) q.addBindValue(p);
-  if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  if (params.isEmpty()) {
+    // Table statements take no values, and a server cannot prepare them.
+    if (!q.exec(sql)) throw DataError(ErrorText(q.lastError()));
+  } else {
+    if (!q.prepare(sql)) throw DataError(ErrorText(q.lastError()));
+    for (const QVariant& p : params) q.addBindValue(p);
+    if (!q.exec()) throw DataError(ErrorText(q.lastError()));
+  }
   if (rowsAffected) *rowsAffected = q.numRowsAffected();
   if (insertId) *insertId = dialect_->InsertedKey(q);
 }
@@ -244,6 +315,12 @@ void DataConnection::Execute(const JetCommand& cmd) {
   switch (cmd.kind) {
     case JetCommand::Kind::CreateTable: {
       if (FindTable(cmd.table)) throw DataError(QStringLiteral("The table '%1' already exists.").arg(cmd.table));
+      QStringList names;
+      for (const ColumnDef& c : cmd.columns) {
+        if (names.contains(c.name, Qt::CaseInsensitive))
+          throw DataError(QStringLiteral("The field '%1' already exists.").arg(c.name));
+        names << c.name;
+      }
       QList<ColumnDef> cols = cmd.columns;
       for (ColumnDef& c : cols) {
         if (c.referencesTable.isEmpty()) continue;
@@ -270,6 +347,14 @@ void DataConnection::Execute(const JetCommand& cmd) {
     }
     case JetCommand::Kind::AddColumns: {
       const QString table = ResolveTable(cmd.table);
+      // Names are told apart without regard to letter case, whatever the engine does.
+      QStringList names;
+      for (const ColumnInfo& c : Columns(table)) names << c.name;
+      for (const ColumnDef& c : cmd.columns) {
+        if (names.contains(c.name, Qt::CaseInsensitive))
+          throw DataError(QStringLiteral("The field '%1' already exists.").arg(c.name));
+        names << c.name;
+      }
       QStringList sql;
       for (const ColumnDef& c : cmd.columns) sql << dialect_->AddColumn(table, c);
       Transaction([&] {
@@ -398,7 +483,13 @@ qint64 DataConnection::InsertRow(const QString& table, const QList<QPair<QString
     names << col->name;
     params << CoerceValue(*col, value);
   }
-  SqlStatement s = dialect_->Insert(real, names);
+  QString rowKey;
+  try {
+    rowKey = dialect_->RowKey(cols);
+  } catch (const DataError&) {
+    // A table without a row identity still takes rows.
+  }
+  SqlStatement s = dialect_->InsertReturningKey(real, names, rowKey);
   qint64 id = 0;
   RunStatement(s.sql, params, nullptr, &id);
   return id;
@@ -433,24 +524,49 @@ void DataConnection::CheckRowKey(const QString& table, const QString& rowKey) co
 }
 
 int DataConnection::UpdateRowByKey(const QString& table, const QString& rowKey, qint64 key,
-                                   const QList<Assignment>& set) {
+                                   const QList<Assignment>& set, const ReadRow& read) {
   RequireWritable();
   const QString real = ResolveTable(table);
   CheckRowKey(real, rowKey);
-  const SqlStatement s = dialect_->Update(real, ResolveAssignments(real, set), {FilterTerm::Equal(rowKey, key)});
+  const SqlStatement s = dialect_->UpdateRowAsRead(real, ResolveAssignments(real, set), rowKey, key, read);
   int n = 0;
   RunStatement(s.sql, s.params, &n);
   return n;
 }
 
-int DataConnection::DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key) {
+int DataConnection::DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key, const ReadRow& read) {
   RequireWritable();
   const QString real = ResolveTable(table);
   CheckRowKey(real, rowKey);
-  const SqlStatement s = dialect_->Delete(real, {FilterTerm::Equal(rowKey, key)});
+  const SqlStatement s = dialect_->DeleteRowAsRead(real, rowKey, key, read);
   int n = 0;
   RunStatement(s.sql, s.params, &n);
   return n;
+}
+
+std::optional<QVariant> DataConnection::RowVersionOf(const QString& table, const QString& rowKey, qint64 key) {
+  const QString real = ResolveTable(table);
+  CheckRowKey(real, rowKey);
+  QSqlQuery q = Select(dialect_->SelectRowVersion(real, rowKey, key));
+  if (!q.next()) return std::nullopt;
+  return q.value(0);
+}
+
+void DataConnection::ContinueKeysAfterCopy(const QString& table, qint64 atLeast) {
+  RequireWritable();
+  const QString real = ResolveTable(table);
+  for (const SqlStatement& s : dialect_->AfterKeyedCopy(real, Columns(real), atLeast)) RunStatement(s.sql, s.params);
+}
+
+qint64 DataConnection::LastKeyGiven(const QString& table) {
+  const QString real = ResolveTable(table);
+  if (source_) return 0;
+  for (const ColumnInfo& c : Columns(real)) {
+    if (c.type != StoredType::AutoInc) continue;
+    QSqlQuery q = Select(dialect_->LastKeyGiven(real, c.name));
+    return q.next() ? q.value(0).toLongLong() : 0;
+  }
+  return 0;
 }
 
 int DataConnection::DeleteRows(const QString& table, const Filter& filter) {

@@ -34,19 +34,29 @@ class DataConnection : public QObject {
 
   const QString& Name() const { return name_; }
 
-  // Opens a file, its kind told by its first bytes, else by its extension.
-  // A missing file is refused (nothing is created). When opening fails the
-  // connection stays exactly as it was (the previous file still open) and
-  // DataError is thrown.
+  // Opens a file, its kind told by its first bytes, else by its extension,
+  // or a schema on a database server named by its address
+  // ("postgresql://user@host:port/database?schema=NAME"), which counts as a
+  // database of kind Sqlite: the program's own tables in an SQL engine.
+  // A missing file or schema is refused (nothing is created). When opening
+  // fails the connection stays exactly as it was (the previous file still
+  // open) and DataError is thrown.
   void Open(const QString& path, bool readOnly = false);
-  // Creates a new, empty database file at path (which must not exist) and
+  // Creates a new, empty database file at path (which must not exist), or a
+  // new schema on a server (which must not exist or hold no table), and
   // opens it for writing.
   void CreateNew(const QString& path);
+  // On a server: removes the connected schema when it holds no table (a
+  // schema made by CreateNew whose filling failed), and closes.
+  void RemoveEmptySchema();
   // Closes the file; every cursor on it closes first.
   void Close();
 
   bool Connected() const { return connected_; }
+  // The file, or the server address (never with a password).
   const QString& FilePath() const { return path_; }
+  // True while connected to a schema on a database server.
+  bool OnServer() const { return onServer_; }
   DataFileKind Kind() const { return kind_; }
   bool ReadOnly() const { return readOnly_; }
   const SqlDialect& Dialect() const { return *dialect_; }
@@ -89,8 +99,20 @@ class DataConnection : public QObject {
   int DeleteRows(const QString& table, const Filter& filter);
   qint64 CountRows(const QString& table, const Filter& filter = {});
   // The same for one row named by a cursor's row key (see SqlDialect::RowKey).
-  int UpdateRowByKey(const QString& table, const QString& rowKey, qint64 key, const QList<Assignment>& set);
-  int DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key);
+  // With the row as read (see ReadRow), the row is only changed while it is
+  // still as read; 0 rows means it was changed or deleted since
+  // (RowVersionOf tells which).
+  int UpdateRowByKey(const QString& table, const QString& rowKey, qint64 key, const QList<Assignment>& set,
+                     const ReadRow& read = {});
+  int DeleteRowByKey(const QString& table, const QString& rowKey, qint64 key, const ReadRow& read = {});
+  // The current version of a row; nullopt when the row no longer exists
+  // (a null value when the engine keeps no versions).
+  std::optional<QVariant> RowVersionOf(const QString& table, const QString& rowKey, qint64 key);
+  // Makes the keys of the auto-increment columns continue after rows that
+  // were copied into a table with their own keys, and after atLeast.
+  void ContinueKeysAfterCopy(const QString& table, qint64 atLeast = 0);
+  // The last key the table's auto-increment column gave (0: none).
+  qint64 LastKeyGiven(const QString& table);
 
   // The application id and format version marked in the file.
   void WriteFileMarks(qint32 applicationId, int version);
@@ -117,8 +139,9 @@ class DataConnection : public QObject {
 
  private:
   QString OpenSqlite(const QString& path, const QString& mode, bool readOnly);
+  void OpenServer(const QString& address, bool readOnly, bool create);
   void Adopt(const QString& connectionName, const QString& path, DataFileKind kind, bool readOnly,
-             std::unique_ptr<TableSource> source);
+             std::unique_ptr<TableSource> source, std::unique_ptr<SqlDialect> dialect = nullptr);
   void RequireWritable() const;
   QList<Assignment> ResolveAssignments(const QString& table, const QList<Assignment>& set) const;
   void CheckRowKey(const QString& table, const QString& rowKey) const;
@@ -132,6 +155,7 @@ class DataConnection : public QObject {
   DataFileKind kind_ = DataFileKind::None;
   bool connected_ = false;
   bool readOnly_ = false;
+  bool onServer_ = false;
   int transactionDepth_ = 0;
   std::unique_ptr<SqlDialect> dialect_;
   std::unique_ptr<TableSource> source_;

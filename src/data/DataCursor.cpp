@@ -308,7 +308,7 @@ const QVariantList& DataCursor::RowAt(int row) const {
     if (!blockQuery_) {
       QStringList names;
       for (const ColumnInfo& c : columns_) names << c.name;
-      const SqlStatement s = connection_->Dialect().SelectKeysIn(table_, names, rowKey_, kBlockRows);
+      const SqlStatement s = connection_->Dialect().SelectKeysIn(table_, names, rowKey_, kBlockRows, true);
       blockQuery_ = std::make_unique<QSqlQuery>(connection_->Database());
       blockQuery_->setForwardOnly(true);
       if (!blockQuery_->prepare(s.sql)) {
@@ -324,10 +324,13 @@ const QVariantList& DataCursor::RowAt(int row) const {
     if (!blockQuery_->exec()) throw DataError(ErrorText(blockQuery_->lastError()));
     QHash<qint64, QVariantList> byKey;
     const int n = static_cast<int>(columns_.size());
+    // The row version, where the engine keeps one, follows the columns.
+    const bool versioned = !connection_->Dialect().RowVersion().isEmpty();
     while (blockQuery_->next()) {
       QVariantList values;
-      values.reserve(n);
+      values.reserve(n + 1);
       for (int i = 0; i < n; ++i) values << blockQuery_->value(i + 1);
+      if (versioned) values << blockQuery_->value(n + 1);
       byKey.insert(blockQuery_->value(0).toLongLong(), values);
     }
     blockQuery_->finish();
@@ -529,6 +532,7 @@ void DataCursor::Edit() {
   if (IsEmpty()) throw DataError(QStringLiteral("Cannot perform this operation on an empty dataset."));
   buffer_.clear();
   for (int i = 0; i < FieldCount(); ++i) buffer_ << CurrentValue(i);
+  editRead_ = CurrentAsRead();
   modified_.assign(FieldCount(), false);
   state_ = State::Edit;
   emit StateChanged();
@@ -562,8 +566,8 @@ void DataCursor::Post() {
   for (int i = 0; i < FieldCount(); ++i)
     if (modified_[i]) set << Assignment::Set(columns_[i].name, buffer_[i]);
   if (!set.isEmpty()) {
-    if (connection_->UpdateRowByKey(table_, rowKey_, keys_[current_], set) == 0)
-      throw DataError(QStringLiteral("The record has been deleted."));
+    if (connection_->UpdateRowByKey(table_, rowKey_, keys_[current_], set, editRead_) == 0)
+      RefuseStaleRecord("edited");
     DropBlock(current_);
   }
   state_ = State::Browse;
@@ -594,7 +598,11 @@ void DataCursor::Delete() {
   if (IsEmpty()) throw DataError(QStringLiteral("Cannot perform this operation on an empty dataset."));
   PostDetails();
   if (state_ == State::Edit) Cancel();
-  connection_->DeleteRowByKey(table_, rowKey_, keys_[current_]);
+  // A record someone else changed is not deleted unseen; one someone else
+  // deleted already just leaves the cursor.
+  if (connection_->DeleteRowByKey(table_, rowKey_, keys_[current_], CurrentAsRead()) == 0 &&
+      connection_->RowVersionOf(table_, rowKey_, keys_[current_]).has_value())
+    RefuseStaleRecord("deleted");
   const int row = current_;
   const bool announce = disableCount_ == 0;
   if (announce) emit AboutToRemoveRow(row);
@@ -607,6 +615,36 @@ void DataCursor::Delete() {
   if (announce) emit RowRemoved(row);
   else pendingChange_ = true;
   EmitCurrentChanged();
+}
+
+ReadRow DataCursor::CurrentAsRead() const {
+  ReadRow read;
+  const QVariantList& row = RowAt(current_);
+  if (!connection_->Dialect().RowVersion().isEmpty()) {
+    read.version = row.value(FieldCount());
+    return read;
+  }
+  // A row deleted behind the cursor's back reads as empty: nothing to compare.
+  if (row.size() < FieldCount()) return read;
+  read.columns = FieldNames();
+  read.values = row.mid(0, FieldCount());
+  return read;
+}
+
+void DataCursor::RefuseStaleRecord(const char* what) {
+  const qint64 key = keys_[current_];
+  // The record is named by its key column where the table has one.
+  QString name = QString::number(key);
+  for (const ColumnInfo& c : columns_)
+    if (c.type == StoredType::AutoInc) name = QStringLiteral("%1 %2").arg(c.name, name);
+  const bool exists = connection_->RowVersionOf(table_, rowKey_, key).has_value();
+  DropBlock(current_);
+  if (!exists)
+    throw DataError(QStringLiteral("The record %1 of '%2' cannot be %3: it has been deleted by another user.")
+                        .arg(name, table_, QLatin1String(what)));
+  throw DataError(QStringLiteral("The record %1 of '%2' cannot be %3: another user has changed it since it was "
+                                 "read. Refresh to see the change, then try again.")
+                      .arg(name, table_, QLatin1String(what)));
 }
 
 // ---------------------------------------------------------------- fields

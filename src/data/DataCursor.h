@@ -209,6 +209,11 @@ class DataCursor : public QObject {
   void OnSchemaChanged(const QString& table);
   QVariant CurrentValue(int field) const;
   void SetFieldValue(int field, const QVariant& value);
+  // Throws the error for an edit or deletion of the current record that
+  // changed no row: someone else changed or deleted it since it was read.
+  [[noreturn]] void RefuseStaleRecord(const char* what);
+  // The current record as read (its version, or its values).
+  ReadRow CurrentAsRead() const;
 
   QPointer<DataConnection> connection_;
   QString table_;
@@ -234,6 +239,7 @@ class DataCursor : public QObject {
 
   QVariantList buffer_;
   std::vector<bool> modified_;
+  ReadRow editRead_;  // the record being edited as it was read
 
   mutable QHash<int, Block> cache_;
   mutable QList<int> cacheOrder_;

@@ -10,6 +10,7 @@
 #include "data/DataCursor.h"
 #include "data/DataError.h"
 #include "data/JetStatement.h"
+#include "data/server/ServerAddress.h"
 
 namespace ornis {
 
@@ -31,6 +32,24 @@ void CreateMemberTable(DataConnection& connection, const QList<ColumnDef>& dataC
 
 void CreateDataFileAtomically(const QString& target, qint32 applicationId, int version,
                               const std::function<void(DataConnection&)>& build) {
+  if (IsServerAddress(target)) {
+    // On a server the new schema is made, marked and filled in one
+    // transaction; when anything fails, nothing of it stays.
+    DataConnection conn(QStringLiteral("create"));
+    conn.CreateNew(target);
+    try {
+      conn.Transaction([&] {
+        conn.WriteFileMarks(applicationId, version);
+        if (build) build(conn);
+        // Rows copied with their keys: new rows are numbered after them.
+        for (const QString& table : conn.TableNames()) conn.ContinueKeysAfterCopy(table);
+      });
+    } catch (...) {
+      conn.RemoveEmptySchema();
+      throw;
+    }
+    return;
+  }
   const QFileInfo fi(target);
   const QString folder = fi.absolutePath();
   if (!QFileInfo(folder).isDir()) throw DataError(QStringLiteral("The folder '%1' does not exist.").arg(folder));

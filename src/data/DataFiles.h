@@ -42,6 +42,8 @@ void CreateMemberTable(DataConnection& connection, const QList<ColumnDef>& dataC
 // file beside the target, marked, filled by build (may be empty), closed
 // and then renamed over the target. When anything fails, DataError is thrown,
 // the temporary file is removed and a previous target is left untouched.
+// A server address as target makes a new schema (which must not exist or
+// be empty), marked and filled in one transaction.
 void CreateDataFileAtomically(const QString& target, qint32 applicationId, int version,
                               const std::function<void(DataConnection&)>& build);
 

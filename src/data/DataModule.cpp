@@ -5,9 +5,11 @@
 #include <QFileInfo>
 
 #include "core/Prompts.h"
+#include "core/TranslatedText.h"
 #include "data/Catalogue.h"
 #include "data/CursorTableModel.h"
 #include "data/DataCursor.h"
+#include "data/server/ServerAddress.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
 #include "data/DataTexts.h"
@@ -34,7 +36,7 @@ bool TfmDM::DataModuleCreate() {
   const QString installed = folders_.HomeFolder + kCatalogueFileName;
   const bool haveCopy = QFileInfo(QDir(userFolder_.isEmpty() ? UserDataFolder() : userFolder_).filePath(kCatalogueFileName)).isFile();
   if (!QFileInfo(installed).isFile() && !haveCopy) {
-    UserPrompts().ShowError(QLatin1Char('\'') + installed + QStringLiteral("' 文件不存在. ") + kCheckAndRetry);
+    UserPrompts().ShowError(QLatin1Char('\'') + installed + tr("' 文件不存在. ") + Translated("DataTexts", kCheckAndRetry));
     return false;
   }
   if (connPavorin.Connected()) return true;
@@ -44,7 +46,7 @@ bool TfmDM::DataModuleCreate() {
     if (!refreshError.isEmpty()) lastError_ = refreshError;
   } catch (const DataError& e) {
     lastError_ = e.Message();
-    UserPrompts().ShowError(QLatin1Char('\'') + installed + kCannotConnect + kCheckAndRetry);
+    UserPrompts().ShowError(QLatin1Char('\'') + installed + Translated("DataTexts", kCannotConnect) + Translated("DataTexts", kCheckAndRetry));
     return false;
   }
   return true;
@@ -61,8 +63,9 @@ bool TfmDM::CopyEmptyDatabase(const QString& target) {
 }
 
 bool TfmDM::ConnectDataFile(DataConnection& connection, const QString& path) {
-  // Checked here so that the engine never gets the chance to create an empty file.
-  if (!QFileInfo(path).isFile()) {
+  // Checked here so that the engine never gets the chance to create an empty
+  // file (a server refuses a missing schema itself).
+  if (!IsServerAddress(path) && !QFileInfo(path).isFile()) {
     UserPrompts().ShowError(FileMissing(path));
     return false;
   }
@@ -130,7 +133,7 @@ void TfmDM::OpenDataFile(const QString& path) { OpenExisting(path, false); }
 
 void TfmDM::OpenExisting(const QString& path, bool addressBook) {
   const QString kind = addressBook ? kDataKindAddress : kDataKindData;
-  if (!QFileInfo(path).isFile()) {
+  if (!IsServerAddress(path) && !QFileInfo(path).isFile()) {
     UserPrompts().ShowError(FileMissing(path));
     return;
   }
@@ -141,8 +144,13 @@ void TfmDM::OpenExisting(const QString& path, bool addressBook) {
   DataConnection probe(QStringLiteral("probe"));
   probe.Open(path);
   QString linked = path;
+  // A server schema without the member tables is refused: only files are
+  // converted in place of opening.
+  if (probe.OnServer() && IsForeignDataFile(probe))
+    throw DataError(QStringLiteral("'%1' holds no address book or data file (no tables %2 and %3).")
+                        .arg(probe.FilePath(), kGroupTable, kMemberTable));
   if (IsForeignDataFile(probe)) {
-    if (!UserPrompts().AskYesNo(addressBook ? kUpgradeQuestion : kConvertQuestion)) return;
+    if (!UserPrompts().AskYesNo(addressBook ? Translated("DataTexts", kUpgradeQuestion) : Translated("DataTexts", kConvertQuestion))) return;
     const bool databaseSource = addressBook || probe.Kind() == DataFileKind::Access || probe.Kind() == DataFileKind::Sqlite;
     const QString proposed = source.absolutePath() + QLatin1Char('/') +
                              (databaseSource ? QStringLiteral("new_") : QString()) + source.completeBaseName() +
@@ -151,7 +159,7 @@ void TfmDM::OpenExisting(const QString& path, bool addressBook) {
                                                         kDataFileFilter, proposed, kDataFileExtension);
     if (target.isEmpty()) return;
     if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath()) {
-      UserPrompts().ShowError(kSameFile);
+      UserPrompts().ShowError(Translated("DataTexts", kSameFile));
       return;
     }
     if (QFileInfo::exists(target) && !UserPrompts().AskYesNo(ReplaceExisting(target))) return;

@@ -1,5 +1,7 @@
 #include "data/FieldInfo.h"
 
+#include <QCoreApplication>
+
 #include "data/DataConnection.h"
 #include "data/DataCursor.h"
 #include "data/DataError.h"
@@ -27,13 +29,20 @@ const TdzFieldInfo& TdzFieldList::Get(int index) const {
   return const_cast<TdzFieldList*>(this)->Get(index);
 }
 
+QString TypeDisplayName(const FieldTypeEntry& e) { return QCoreApplication::translate("FieldInfo", e.displayName); }
+
 const QList<FieldTypeEntry>& FieldTypes() {
   static const QList<FieldTypeEntry> kTypes = {
-      {0, u"文字列", "VARCHAR", true},     {1, u"整数", "LONG", true},
-      {2, u"实数", "DOUBLE", true},        {3, u"通话", "CURRENCY", true},
-      {4, u"日期/时间", "DATETIME", true}, {5, u"留言", "MEMO", true},
-      {6, u"是/否", "LOGICAL", true},      {7, u"系列号码", "AUTOINCREMENT", false},
-      {8, u"二进制", "BINARY", false},     {9, u"OLE 个体", "OLEOBJECT", false},
+      {0, QT_TRANSLATE_NOOP("FieldInfo", "文字列"), "VARCHAR", true},
+      {1, QT_TRANSLATE_NOOP("FieldInfo", "整数"), "LONG", true},
+      {2, QT_TRANSLATE_NOOP("FieldInfo", "实数"), "DOUBLE", true},
+      {3, QT_TRANSLATE_NOOP("FieldInfo", "通话"), "CURRENCY", true},
+      {4, QT_TRANSLATE_NOOP("FieldInfo", "日期/时间"), "DATETIME", true},
+      {5, QT_TRANSLATE_NOOP("FieldInfo", "留言"), "MEMO", true},
+      {6, QT_TRANSLATE_NOOP("FieldInfo", "是/否"), "LOGICAL", true},
+      {7, QT_TRANSLATE_NOOP("FieldInfo", "系列号码"), "AUTOINCREMENT", false},
+      {8, QT_TRANSLATE_NOOP("FieldInfo", "二进制"), "BINARY", false},
+      {9, QT_TRANSLATE_NOOP("FieldInfo", "OLE 个体"), "OLEOBJECT", false},
   };
   return kTypes;
 }
@@ -41,7 +50,7 @@ const QList<FieldTypeEntry>& FieldTypes() {
 QStringList OfferedTypeNames() {
   QStringList out;
   for (const FieldTypeEntry& e : FieldTypes())
-    if (e.offered) out << QString::fromUtf16(e.displayName);
+    if (e.offered) out << TypeDisplayName(e);
   return out;
 }
 
@@ -53,13 +62,13 @@ int TypeWordToIndex(const QString& typeWord) {
 
 QString TypeNameToTypeWord(const QString& displayName) {
   for (const FieldTypeEntry& e : FieldTypes())
-    if (displayName == QString::fromUtf16(e.displayName)) return QLatin1String(e.typeWord);
+    if (displayName == TypeDisplayName(e)) return QLatin1String(e.typeWord);
   return QString();
 }
 
 QString TypeIndexToName(int index) {
   for (const FieldTypeEntry& e : FieldTypes())
-    if (e.index == index) return QString::fromUtf16(e.displayName);
+    if (e.index == index) return TypeDisplayName(e);
   return QString();
 }
 

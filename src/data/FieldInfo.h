@@ -43,7 +43,7 @@ class TdzFieldList {
 // ---- the type table
 struct FieldTypeEntry {
   int index;             // position in the type combo boxes, or 7.. for those not offered
-  const char16_t* displayName;
+  const char* displayName;  // in the program's language; shown by TypeDisplayName
   const char* typeWord;
   bool offered;          // listed in the combo boxes
 };
@@ -51,6 +51,8 @@ struct FieldTypeEntry {
 // The ten entries: the seven offered ("文字列" VARCHAR ... "是/否" LOGICAL)
 // and "系列号码" AUTOINCREMENT, "二进制" BINARY, "OLE 个体" OLEOBJECT.
 const QList<FieldTypeEntry>& FieldTypes();
+// An entry's display name in the interface language.
+QString TypeDisplayName(const FieldTypeEntry& e);
 // The seven display names offered in the type combo boxes, in order.
 QStringList OfferedTypeNames();
 // Type word -> index (0..6 offered, 7..9 the others); 255 when unknown.

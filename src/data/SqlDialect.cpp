@@ -9,6 +9,7 @@
 
 #include "data/DataError.h"
 #include "data/TextFolding.h"
+#include "data/server/PgDialect.h"
 
 namespace ornis {
 
@@ -152,10 +153,11 @@ SqlStatement SqlDialect::Select(const QString& table, const QStringList& columns
 }
 
 SqlStatement SqlDialect::SelectKeysIn(const QString& table, const QStringList& columns,
-                                      const QString& rowKey, int count) const {
+                                      const QString& rowKey, int count, bool withVersion) const {
   SqlStatement s;
   QStringList cols;
   cols << rowKey << Quoted(*this, columns);
+  if (withVersion && !RowVersion().isEmpty()) cols << RowVersion();
   s.sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
           QuoteIdentifier(table) + QStringLiteral(" WHERE ") + rowKey + QStringLiteral(" IN (") +
           Placeholders(count) + QStringLiteral(")");
@@ -181,7 +183,7 @@ SqlStatement SqlDialect::Update(const QString& table, const QList<Assignment>& s
   for (const Assignment& a : set) {
     const QString col = QuoteIdentifier(a.column);
     if (a.negate) {
-      parts << col + QStringLiteral(" = (NOT coalesce(") + col + QStringLiteral(", 0))");
+      parts << col + QStringLiteral(" = (NOT coalesce(") + col + QStringLiteral(", FALSE))");
     } else {
       parts << col + QStringLiteral(" = ?");
       s.params << a.value;
@@ -200,6 +202,64 @@ SqlStatement SqlDialect::Delete(const QString& table, const Filter& filter) cons
 }
 
 qint64 SqlDialect::InsertedKey(const QSqlQuery& query) const { return query.lastInsertId().toLongLong(); }
+
+SqlStatement SqlDialect::InsertReturningKey(const QString& table, const QStringList& columns,
+                                            const QString&) const {
+  return Insert(table, columns);
+}
+
+namespace {
+
+QString KeyAndReadRow(const SqlDialect& d, const QString& rowKey, qint64 key, const ReadRow& read,
+                      QVariantList& params) {
+  QString where = QStringLiteral(" WHERE ") + rowKey + QStringLiteral(" = ?");
+  params << key;
+  if (!d.RowVersion().isEmpty() && read.version.isValid() && !read.version.isNull()) {
+    where += QStringLiteral(" AND ") + d.RowVersion() + QStringLiteral(" = ?");
+    params << read.version;
+  } else if (d.RowVersion().isEmpty()) {
+    for (int i = 0; i < read.columns.size() && i < read.values.size(); ++i) {
+      where += QStringLiteral(" AND ") + d.IsSame(d.QuoteIdentifier(read.columns[i]));
+      params << read.values[i];
+    }
+  }
+  return where;
+}
+
+}  // namespace
+
+QString SqlDialect::IsSame(const QString& quotedColumn) const {
+  return quotedColumn + QStringLiteral(" IS NOT DISTINCT FROM ?");
+}
+
+SqlStatement SqlDialect::UpdateRowAsRead(const QString& table, const QList<Assignment>& set, const QString& rowKey,
+                                         qint64 key, const ReadRow& read) const {
+  SqlStatement s = Update(table, set, {});
+  s.sql += KeyAndReadRow(*this, rowKey, key, read, s.params);
+  return s;
+}
+
+SqlStatement SqlDialect::DeleteRowAsRead(const QString& table, const QString& rowKey, qint64 key,
+                                         const ReadRow& read) const {
+  SqlStatement s = Delete(table, {});
+  s.sql += KeyAndReadRow(*this, rowKey, key, read, s.params);
+  return s;
+}
+
+SqlStatement SqlDialect::SelectRowVersion(const QString& table, const QString& rowKey, qint64 key) const {
+  SqlStatement s;
+  const QString version = RowVersion().isEmpty() ? QStringLiteral("NULL") : RowVersion();
+  s.sql = QStringLiteral("SELECT ") + version + QStringLiteral(" FROM ") + QuoteIdentifier(table) +
+          QStringLiteral(" WHERE ") + rowKey + QStringLiteral(" = ?");
+  s.params << key;
+  return s;
+}
+
+QList<SqlStatement> SqlDialect::AfterKeyedCopy(const QString&, const QList<ColumnInfo>&, qint64) const { return {}; }
+
+SqlStatement SqlDialect::LastKeyGiven(const QString&, const QString&) const {
+  return {QStringLiteral("SELECT NULL"), {}};
+}
 
 SqlStatement SqlDialect::Count(const QString& table, const Filter& filter) const {
   SqlStatement s;
@@ -235,6 +295,7 @@ QString SqlDialect::DefaultLiteral(const QVariant& value) const {
 
 std::unique_ptr<SqlDialect> SqlDialect::ForDriver(const QString& driver) {
   if (driver == QLatin1String("QSQLITE")) return std::make_unique<SqliteDialect>();
+  if (driver == QLatin1String("QPSQL")) return std::make_unique<PgDialect>();
   return nullptr;
 }
 
@@ -257,6 +318,25 @@ void SqliteDialect::PrepareConnection(QSqlDatabase& db, bool readOnly) const {
     throw DataError(q.lastError().text());
   if (!readOnly) q.exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
   RegisterTextFolding(db);
+}
+
+QString SqliteDialect::IsSame(const QString& quotedColumn) const { return quotedColumn + QStringLiteral(" IS ?"); }
+
+QList<SqlStatement> SqliteDialect::AfterKeyedCopy(const QString& table, const QList<ColumnInfo>& columns,
+                                                  qint64 atLeast) const {
+  // The engine's own counter of an AUTOINCREMENT table already follows the
+  // largest key inserted; it is raised to the last key the source gave.
+  bool counted = false;
+  for (const ColumnInfo& c : columns) counted = counted || c.type == StoredType::AutoInc;
+  if (!counted || atLeast <= 0) return {};
+  return {{QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?, 0 WHERE NOT EXISTS "
+                          "(SELECT 1 FROM sqlite_sequence WHERE name = ?)"),
+           {table, table}},
+          {QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"), {atLeast, table}}};
+}
+
+SqlStatement SqliteDialect::LastKeyGiven(const QString& table, const QString&) const {
+  return {QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}};
 }
 
 QString SqliteDialect::Fold(const QString& expression) const {

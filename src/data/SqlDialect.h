@@ -16,6 +16,16 @@
 
 namespace ornis {
 
+// A row as a cursor read it, for an edit that must not overwrite someone
+// else's change: its version where the engine keeps one, else the values
+// of its columns as read.
+struct ReadRow {
+  QVariant version;
+  QStringList columns;
+  QVariantList values;
+  bool IsEmpty() const { return (!version.isValid() || version.isNull()) && columns.isEmpty(); }
+};
+
 // A statement with positional placeholders and the values bound to them.
 struct SqlStatement {
   QString sql;
@@ -68,8 +78,10 @@ class SqlDialect {
   // Row statements. columns and filter names are real column names.
   virtual SqlStatement Select(const QString& table, const QStringList& columns, const QString& rowKey,
                               const Filter& filter, const QStringList& orderBy) const;
+  // Rows by their keys: the key, the columns, and the row version last
+  // when withVersion is set and the engine keeps one.
   virtual SqlStatement SelectKeysIn(const QString& table, const QStringList& columns,
-                                    const QString& rowKey, int count) const;
+                                    const QString& rowKey, int count, bool withVersion = false) const;
   virtual SqlStatement Insert(const QString& table, const QStringList& columns) const;
   virtual SqlStatement Update(const QString& table, const QList<Assignment>& set,
                               const Filter& filter) const;
@@ -79,8 +91,33 @@ class SqlDialect {
   // only read (values are kept exactly as bound).
   virtual QString CreateUntypedTable(const QString& table, const QStringList& columns) const;
 
-  // The key of the row an Insert statement just added.
+  // An Insert that also gives the new row's key where the engine needs to be
+  // asked for it (rowKey as RowKey gave it).
+  virtual SqlStatement InsertReturningKey(const QString& table, const QStringList& columns,
+                                          const QString& rowKey) const;
+  // The key of the row an InsertReturningKey statement just added.
   virtual qint64 InsertedKey(const QSqlQuery& query) const;
+  // The expression whose value changes whenever a row is updated, by this
+  // connection or another; empty when the engine keeps none.
+  virtual QString RowVersion() const { return QString(); }
+  // Updates or deletes one row only while it is still as read: its version
+  // (see RowVersion) unchanged, or without versions every column value
+  // unchanged. An empty ReadRow names the row by its key alone.
+  SqlStatement UpdateRowAsRead(const QString& table, const QList<Assignment>& set, const QString& rowKey,
+                               qint64 key, const ReadRow& read) const;
+  SqlStatement DeleteRowAsRead(const QString& table, const QString& rowKey, qint64 key, const ReadRow& read) const;
+  // The condition that a column holds a value, null equal to null.
+  virtual QString IsSame(const QString& quotedColumn) const;
+  // Reads a row's version by its key.
+  SqlStatement SelectRowVersion(const QString& table, const QString& rowKey, qint64 key) const;
+  // Statements to run after rows were copied into a table with their own
+  // keys, so that new rows get keys after them and after atLeast (the last
+  // key the source ever gave).
+  virtual QList<SqlStatement> AfterKeyedCopy(const QString& table, const QList<ColumnInfo>& columns,
+                                             qint64 atLeast) const;
+  // The last key an auto-increment column gave (one row; none or null when
+  // it never gave one).
+  virtual SqlStatement LastKeyGiven(const QString& table, const QString& column) const;
 
   // The condition of one filter term; its values are appended to params.
   virtual QString Condition(const FilterTerm& term, QVariantList& params) const;
@@ -117,6 +154,10 @@ class SqliteDialect : public SqlDialect {
   // Letter case is folded by the program's own function, registered on
   // every connection, so that every script compares without case.
   QString Fold(const QString& expression) const override;
+  QString IsSame(const QString& quotedColumn) const override;
+  QList<SqlStatement> AfterKeyedCopy(const QString& table, const QList<ColumnInfo>& columns,
+                                     qint64 atLeast) const override;
+  SqlStatement LastKeyGiven(const QString& table, const QString& column) const override;
 
   // The declaration of one column ("\"Name\" VARCHAR(30) CHECK (...)").
   QString ColumnDeclaration(const ColumnDef& column) const;

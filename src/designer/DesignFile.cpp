@@ -9,6 +9,7 @@
 #include "core/CodePage.h"
 #include "core/FileInput.h"
 #include "core/FileOutput.h"
+#include "core/TranslatedText.h"
 #include "designer/Designer.h"
 #include "designfile/DesignCodec.h"
 #include "designfile/ObjectConversion.h"
@@ -19,8 +20,8 @@ namespace ornis {
 QString NewerVersionQuestionText(bool designFileHeader) {
   // The file header's question ends "是否继续 ?", the object stream's "是否继续?".
   return designFileHeader
-             ? QStringLiteral("此设计文件是用更新的版本制作的.\r如果继续, 可能会发生无法预知的致命错误.\r是否继续 ?")
-             : QStringLiteral("此设计文件是用更新的版本制作的.\r\n如果继续, 可能会发生无法预知的致命错误.\r\n是否继续?");
+             ? QCoreApplication::translate("DesignFile", "此设计文件是用更新的版本制作的.\r如果继续, 可能会发生无法预知的致命错误.\r是否继续 ?")
+             : QCoreApplication::translate("DesignFile", "此设计文件是用更新的版本制作的.\r\n如果继续, 可能会发生无法预知的致命错误.\r\n是否继续?");
 }
 
 namespace {
@@ -265,7 +266,7 @@ bool DesignFile::SaveToFile(TdzDesigner& designer, const QString& fileName, cons
                             QString* error) {
   FileOutput file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(ToBytes(designer, link)) < 0 || !file.Commit()) {
-    if (error) *error = QStringLiteral("无法保存文件 %1: %2").arg(fileName, file.errorString());
+    if (error) *error = QCoreApplication::translate("DesignFile", "无法保存文件 %1: %2").arg(fileName, file.errorString());
     return false;
   }
   designer.SetModified(false);
@@ -278,8 +279,8 @@ LoadResult DesignFile::LoadFromFile(TdzDesigner& designer, const QString& fileNa
   bool tooLarge = false;
   if (!ReadWholeFile(fileName, kMaxDesignFileSize, &bytes, &reason, {}, &tooLarge)) {
     LoadResult r;
-    r.message = tooLarge ? QStringLiteral("文件 %1 太大, 不是设计文件.").arg(fileName)
-                         : QStringLiteral("无法打开文件 %1: %2").arg(fileName, reason);
+    r.message = tooLarge ? QCoreApplication::translate("DesignFile", "文件 %1 太大, 不是设计文件.").arg(fileName)
+                         : QCoreApplication::translate("DesignFile", "无法打开文件 %1: %2").arg(fileName, reason);
     return r;
   }
   return LoadFromBytes(designer, bytes, ask);
@@ -290,11 +291,11 @@ LoadResult DesignFile::LoadFromBytes(TdzDesigner& designer, const QByteArray& by
   switch (ClassifyHeader(bytes)) {
     case HeaderKind::NotADesign:
       result.status = LoadStatus::NotADesign;
-      result.message = kNotADesignMessage;
+      result.message = Translated("DesignFile", kNotADesignMessage);
       return result;
     case HeaderKind::Legacy:
       result.status = LoadStatus::Legacy;
-      result.message = kLegacyDesignMessage;
+      result.message = Translated("DesignFile", kLegacyDesignMessage);
       return result;
     case HeaderKind::Current: break;
   }
@@ -358,7 +359,7 @@ QByteArray DesignFile::WriteAllObjects(const TdzDesigner& designer, bool utf8) {
 bool DesignFile::ReadObjects(TdzDesigner& designer, const QByteArray& bytes, bool select, const Ask& ask,
                              QString* error, std::vector<ObjectId>* addedIds) {
   if (!designer.DesignOpen()) {
-    if (error) *error = QStringLiteral("没有打开的设计.");
+    if (error) *error = QCoreApplication::translate("DesignFile", "没有打开的设计.");
     return false;
   }
   ObjectStream stream;
@@ -388,7 +389,7 @@ bool DesignFile::ReadObjects(TdzDesigner& designer, const QByteArray& bytes, boo
 bool DesignFile::SaveClipFile(const TdzDesigner& designer, const QString& fileName, QString* error) {
   FileOutput file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(WriteSelection(designer)) < 0 || !file.Commit()) {
-    if (error) *error = QStringLiteral("无法保存文件 %1: %2").arg(fileName, file.errorString());
+    if (error) *error = QCoreApplication::translate("DesignFile", "无法保存文件 %1: %2").arg(fileName, file.errorString());
     return false;
   }
   return true;
@@ -399,7 +400,7 @@ bool DesignFile::LoadClipFile(TdzDesigner& designer, const QString& fileName, bo
   QByteArray bytes;
   QString reason;
   if (!ReadWholeFile(fileName, kMaxDesignFileSize, &bytes, &reason)) {
-    if (error) *error = QStringLiteral("无法打开文件 %1").arg(fileName);
+    if (error) *error = QCoreApplication::translate("DesignFile", "无法打开文件 %1").arg(fileName);
     return false;
   }
   return ReadObjects(designer, bytes, select, ask, error, added);

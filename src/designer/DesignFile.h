@@ -42,9 +42,9 @@ struct LoadResult {
 };
 
 // Texts the reader shows.
-inline const QString kNotADesignMessage = QStringLiteral("此文件不是 Pavorin 设计文件.");
+inline const QString kNotADesignMessage = QStringLiteral(QT_TRANSLATE_NOOP("DesignFile", "此文件不是 Pavorin 设计文件."));
 inline const QString kLegacyDesignMessage =
-    QStringLiteral("此文件是旧版本 (PavorinOrnisFlex 5.0) 的设计文件, 本程序不支持这种格式.");
+    QStringLiteral(QT_TRANSLATE_NOOP("DesignFile", "此文件是旧版本 (PavorinOrnisFlex 5.0) 的设计文件, 本程序不支持这种格式."));
 QString NewerVersionQuestionText(bool designFileHeader);
 
 class DesignFile {

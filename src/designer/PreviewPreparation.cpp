@@ -1,5 +1,6 @@
 #include "designer/PreviewPreparation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/AppSettings.h"
@@ -22,7 +23,7 @@ std::optional<TdzPaperSize> PaperSizeForSheetCode(const QString& sheetCode) {
 
 QString SheetStatusText(const TdzDesigner& designer) {
   return designer.Sheet().LabelName + QStringLiteral(" -") + designer.SheetInfo().SheetCode + QLatin1Char(' ') +
-         (designer.Landscape() ? QStringLiteral("横向") : QStringLiteral("纵向"));
+         (designer.Landscape() ? QCoreApplication::translate("PreviewPreparation", "横向") : QCoreApplication::translate("PreviewPreparation", "纵向"));
 }
 
 void PreparePreview(const TdzDesigner& designer, TdzPreview& preview, const AppSettings& settings,

@@ -23,8 +23,8 @@ class TPrintError : public std::runtime_error {
   QString Text;
 };
 
-inline const QString kDataFileNotOpen = QStringLiteral("数据文件未打开.");
-inline const QString kNoDataToPrint = QStringLiteral("没有要打印的数据.");
+inline const QString kDataFileNotOpen = QStringLiteral(QT_TRANSLATE_NOOP("PrintEngine", "数据文件未打开."));
+inline const QString kNoDataToPrint = QStringLiteral(QT_TRANSLATE_NOOP("PrintEngine", "没有要打印的数据."));
 
 // What a run did.
 struct TPrintRunResult {

@@ -97,7 +97,10 @@ TBarcodePicture RenderBarcodePicture(const TBarcodeEngineValues& v) {
   engine.SetSize(QSize(264, 125));
   engine.SetStyle(style);
   engine.SetBarCode(v.BarCode);
-  return engine.Picture(96);
+  const TBarcodePicture drawn = engine.Picture(96);
+  // A copy's item list holds just the items, without the room the drawing's
+  // list grew into: a printed page keeps one picture for every serial.
+  return TBarcodePicture(drawn);
 }
 
 QString SerialNumberText(Extended value) {

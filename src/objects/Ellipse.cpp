@@ -1,5 +1,7 @@
 #include "objects/Ellipse.h"
 
+#include <QCoreApplication>
+
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
 #include "print/TdzPreview.h"
@@ -20,7 +22,7 @@ bool TDZEllipse::HitTest(int x, int y) const {
 
 bool TDZEllipse::Edit(int mode) {
   if (mode != 2) return true;
-  EditShapeProperties(*this, KindCaption() + QStringLiteral(" 属性"), [](TShapeDialogValues&) {},
+  EditShapeProperties(*this, KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), [](TShapeDialogValues&) {},
                       [](const TShapeDialogValues&) {});
   return true;
 }

@@ -1,5 +1,7 @@
 #include "objects/FxLabel.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 #include <cmath>
 
@@ -45,7 +47,7 @@ bool TDZFxLabel::Edit(int mode) {
   v.EndNo = endNo_;
   v.StepNo = stepNo_;
   v.TokenStr = tokenStr_;
-  if (!dialogs->EditFxLabel(KindCaption() + QStringLiteral(" 属性"), v)) return false;
+  if (!dialogs->EditFxLabel(KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), v)) return false;
   MarkModified();
   startNo_ = WholeNumber(v.StartNo);
   endNo_ = WholeNumber(v.EndNo);

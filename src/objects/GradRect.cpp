@@ -1,5 +1,7 @@
 #include "objects/GradRect.h"
 
+#include <QCoreApplication>
+
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
 #include "print/TdzPreview.h"
@@ -56,7 +58,7 @@ bool TDZGradRect::Edit(int mode) {
   v.ShowFrame = showFrame_;
   v.FrameColor = Pen().Color;
   v.PenWidth = PenWidthMM();
-  if (!dialogs->EditGradient(KindCaption() + QStringLiteral(" 属性"), v)) return true;
+  if (!dialogs->EditGradient(KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), v)) return true;
   SetStartColor(v.StartColor);
   SetEndColor(v.EndColor);
   if (v.Direction >= gdLeftToRight && v.Direction <= gdBottomToTop)

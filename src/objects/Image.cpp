@@ -1,5 +1,6 @@
 #include "objects/Image.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -165,7 +166,7 @@ bool TDZImage::Edit(int mode) {
   if (picture_.IsJpeg()) values.Jpeg = picture_.JpegOptions();
   values.ClipArt = clipArt_;
   if (dialogs) {
-    if (!dialogs->EditImage(KindCaption() + QStringLiteral(" 属性"), values)) return mode == 2;
+    if (!dialogs->EditImage(KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), values)) return mode == 2;
   } else if (mode == 2) {
     return true;  // no dialogs: a property edit changes nothing
   }

@@ -2,6 +2,8 @@
 // TDZImage: a picture on the label (an image, or clip art from the clip-art
 // folder). Three size modes decide how the object's box follows the
 // picture; printing stretches the picture over the box whatever the mode.
+#include <QCoreApplication>
+
 #include "objects/Graphic.h"
 #include "objects/ImageDialogs.h"
 #include "print/picture/StoredPicture.h"
@@ -36,7 +38,7 @@ class TDZImage : public TDZGraphic {
   void FitToLabel() override;
 
   // The title of the open-picture dialog of Edit (1).
-  static QString OpenPictureTitle() { return QStringLiteral("打开"); }
+  static QString OpenPictureTitle() { return QCoreApplication::translate("ObjectType", "打开"); }
 
  private:
   // The rectangle the size rule makes of rect (surface pixels, from the

@@ -1,5 +1,7 @@
 #include "objects/Label.h"
 
+#include <QCoreApplication>
+
 #include "objects/DataText.h"
 #include "objects/ObjectDialogs.h"
 #include "objects/Surface.h"
@@ -78,7 +80,7 @@ void TDZLabel::EditProperties() {
   v.Layout = LayoutIndex(Layout());
   v.Transparent = Transparent();
   v.AutoSize = AutoSize();
-  if (!dialogs->EditLabel(KindCaption() + QStringLiteral(" 属性"), v)) return;
+  if (!dialogs->EditLabel(KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), v)) return;
   MarkModified();
   ApplyTextDialogSettings(*this, {v.Alignment, v.Layout, v.Transparent, v.AutoSize, v.Color, v.Font});
 }

@@ -1,5 +1,6 @@
 #include "objects/Line.h"
 
+#include <QCoreApplication>
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
@@ -98,7 +99,7 @@ void TDZLine::SetEndArrowSize(Extended mm) {
 }
 
 QString TDZLine::DialogTitle() const {
-  return HasHeads() ? QStringLiteral("箭头 属性") : KindCaption() + QStringLiteral(" 属性");
+  return HasHeads() ? QCoreApplication::translate("ObjectType", "箭头 属性") : KindCaption() + QCoreApplication::translate("ObjectType", " 属性");
 }
 
 QLine TDZLine::EndPoints() const {

@@ -1,24 +1,26 @@
 #include "objects/ObjectType.h"
 
+#include <QCoreApplication>
+
 namespace ornis {
 
 QString KindCaptionOf(TObjectType kind) {
   switch (kind) {
-    case otLabel: return QStringLiteral("文字列");
-    case otMemo: return QStringLiteral("备忘录");
+    case otLabel: return QCoreApplication::translate("ObjectType", "文字列");
+    case otMemo: return QCoreApplication::translate("ObjectType", "备忘录");
     case otLine:
-    case otArrow: return QStringLiteral("直线");
+    case otArrow: return QCoreApplication::translate("ObjectType", "直线");
     case otRect:
-    case otRoundRect: return QStringLiteral("矩形");
-    case otEllipse: return QStringLiteral("圆");
-    case otData: return QStringLiteral("字段");
-    case otBarcode: return QStringLiteral("条形码");
-    case otZipBarcode: return QStringLiteral("우편번호 바코드");
-    case otImage: return QStringLiteral("图像");
-    case otWordArt: return QStringLiteral("艺术字");
-    case otFxLabel: return QStringLiteral("UDF 文字列");
-    case otClipArt: return QStringLiteral("剪贴画");
-    case otGradRect: return QStringLiteral("渐变色");
+    case otRoundRect: return QCoreApplication::translate("ObjectType", "矩形");
+    case otEllipse: return QCoreApplication::translate("ObjectType", "圆");
+    case otData: return QCoreApplication::translate("ObjectType", "字段");
+    case otBarcode: return QCoreApplication::translate("ObjectType", "条形码");
+    case otZipBarcode: return QCoreApplication::translate("ObjectType", "우편번호 바코드");
+    case otImage: return QCoreApplication::translate("ObjectType", "图像");
+    case otWordArt: return QCoreApplication::translate("ObjectType", "艺术字");
+    case otFxLabel: return QCoreApplication::translate("ObjectType", "UDF 文字列");
+    case otClipArt: return QCoreApplication::translate("ObjectType", "剪贴画");
+    case otGradRect: return QCoreApplication::translate("ObjectType", "渐变色");
     default: return QString();
   }
 }

@@ -414,7 +414,7 @@ QString ImportPictureFilter() {
     extra << QStringLiteral("SVG (*.svg)|*.svg");
   }
   const QString all = patterns.join(QLatin1Char(';'));
-  return QStringLiteral("所有图像 (%1)|%1|").arg(all) +
+  return QCoreApplication::translate("PictureImport", "所有图像 (%1)|%1|").arg(all) +
          QStringLiteral("Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|"
                         "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif|") +
          extra.join(QLatin1Char('|'));

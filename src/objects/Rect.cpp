@@ -1,5 +1,7 @@
 #include "objects/Rect.h"
 
+#include <QCoreApplication>
+
 #include "objects/ShapeCommon.h"
 #include "objects/ShapeGeometry.h"
 #include "print/TdzPreview.h"
@@ -38,8 +40,8 @@ std::unique_ptr<TDZRect> TDZRect::CreateRoundRect(TDZSurface* surface) {
 QSize TDZRect::CornerPixels() const { return QSize(2 * Px(roundWidth_), 2 * Px(roundHeight_)); }
 
 QString TDZRect::DialogTitle() const {
-  if (roundWidth_ > 0 && roundHeight_ > 0) return QStringLiteral("圆角矩形 属性");
-  return KindCaption() + QStringLiteral(" 属性");
+  if (roundWidth_ > 0 && roundHeight_ > 0) return QCoreApplication::translate("ObjectType", "圆角矩形 属性");
+  return KindCaption() + QCoreApplication::translate("ObjectType", " 属性");
 }
 
 bool TDZRect::HitTest(int x, int y) const {

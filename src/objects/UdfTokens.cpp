@@ -1,5 +1,7 @@
 #include "objects/UdfTokens.h"
 
+#include <QCoreApplication>
+
 namespace ornis {
 
 namespace {
@@ -38,13 +40,13 @@ QString UdfTokenText(TUdfToken token) {
 
 QString UdfPickerEntry(TUdfToken token) {
   switch (token) {
-    case utSerialNo: return QStringLiteral("序列号 {SERIALNO} : 1, 2, 3, ...");
-    case utDate1: return QStringLiteral("日期1    {DATE:1} : YY-MM-DD");
-    case utDate2: return QStringLiteral("日期2    {DATE:2} : YYYY-MM-DD");
-    case utDate3: return QStringLiteral("日期3    {DATE:3} : YYYY-MM-DD WEEK");
-    case utTime1: return QStringLiteral("时间1    {TIME:1} : HH:MM");
-    case utTime2: return QStringLiteral("时间2    {TIME:2} : AM/PM HH:MM");
-    case utTime3: return QStringLiteral("时间3    {TIME:3} : HH:MM:SS");
+    case utSerialNo: return QCoreApplication::translate("UdfTokens", "序列号 {SERIALNO} : 1, 2, 3, ...");
+    case utDate1: return QCoreApplication::translate("UdfTokens", "日期1    {DATE:1} : YY-MM-DD");
+    case utDate2: return QCoreApplication::translate("UdfTokens", "日期2    {DATE:2} : YYYY-MM-DD");
+    case utDate3: return QCoreApplication::translate("UdfTokens", "日期3    {DATE:3} : YYYY-MM-DD WEEK");
+    case utTime1: return QCoreApplication::translate("UdfTokens", "时间1    {TIME:1} : HH:MM");
+    case utTime2: return QCoreApplication::translate("UdfTokens", "时间2    {TIME:2} : AM/PM HH:MM");
+    case utTime3: return QCoreApplication::translate("UdfTokens", "时间3    {TIME:3} : HH:MM:SS");
   }
   return QString();
 }
@@ -73,13 +75,13 @@ QString FormatUdfToken(TUdfToken token, const QDateTime& moment, const QLocale& 
 
 QString UdfExampleLine(TUdfToken token, const TTokenClock& clock) {
   switch (token) {
-    case utSerialNo: return QStringLiteral("序列号, ex) 1, 2, 3, ...");
+    case utSerialNo: return QCoreApplication::translate("UdfTokens", "序列号, ex) 1, 2, 3, ...");
     case utDate1:
     case utDate2:
-    case utDate3: return QStringLiteral("日期, ex) ") + FormatUdfToken(token, clock.Now(), clock.Locale);
+    case utDate3: return QCoreApplication::translate("UdfTokens", "日期, ex) ") + FormatUdfToken(token, clock.Now(), clock.Locale);
     case utTime1:
     case utTime2:
-    case utTime3: return QStringLiteral("时间, ex) ") + FormatUdfToken(token, clock.Now(), clock.Locale);
+    case utTime3: return QCoreApplication::translate("UdfTokens", "时间, ex) ") + FormatUdfToken(token, clock.Now(), clock.Locale);
   }
   return QString();
 }

@@ -1,5 +1,6 @@
 #include "objects/WordArt.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygon>
@@ -257,7 +258,7 @@ void TDZWordArt::EditProperties() {
   v.Shadow3D = s_.Shadow3D;
   v.Shadow3DColor = s_.Shadow3DColor;
   v.Total3DStep = s_.Total3DStep;
-  if (!dialogs->EditWordArt(KindCaption() + QStringLiteral(" 属性"), v)) return;
+  if (!dialogs->EditWordArt(KindCaption() + QCoreApplication::translate("ObjectType", " 属性"), v)) return;
   const auto whole = [](Extended spin) {
     return static_cast<std::int32_t>(std::clamp<Extended>(std::trunc(spin), INT32_MIN, INT32_MAX));
   };

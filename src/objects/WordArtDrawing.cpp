@@ -201,7 +201,11 @@ void DrawWordArt(WordArtOutput& out, const WordArtDrawing& drawing) {
 // --- painter output --------------------------------------------------------
 
 PainterWordArtOutput::PainterWordArtOutput(QPainter& painter, const QRect& rect, bool clipToRect)
-    : painter_(painter), rect_(rect), clip_(clipToRect) {}
+    : painter_(painter),
+      rect_(rect),
+      clip_(clipToRect),
+      base_(painter.worldTransform()),
+      ascent_(painter.fontMetrics().ascent()) {}
 
 QSize PainterWordArtOutput::TextExtent(const QString& text) const {
   const QFontMetrics fm = painter_.fontMetrics();
@@ -209,6 +213,21 @@ QSize PainterWordArtOutput::TextExtent(const QString& text) const {
 }
 
 void PainterWordArtOutput::TextOut(const QString& text, QPoint at, int escapement, TColor color) {
+  if (!clip_) {
+    // On a page the painter's state is the caller's to restore: each copy
+    // only places itself and changes the pen when its colour differs, so a
+    // recording or PDF device receives no clip or font again for each of a
+    // stepped shadow's copies.
+    const QPen pen(ToQColor(color));
+    if (painter_.pen() != pen) painter_.setPen(pen);
+    if (painter_.brush().style() != Qt::NoBrush) painter_.setBrush(Qt::NoBrush);
+    QTransform t = base_;
+    t.translate(rect_.left() + at.x(), rect_.top() + at.y());
+    t.rotate(-escapement / 10.0);
+    painter_.setWorldTransform(t);
+    painter_.drawText(QPoint(0, ascent_), text);
+    return;
+  }
   painter_.save();
   if (clip_) painter_.setClipRect(rect_, Qt::IntersectClip);
   painter_.setPen(ToQColor(color));

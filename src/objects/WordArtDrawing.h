@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -80,7 +81,9 @@ std::vector<QString> WordArtCharacters(const QString& text);
 
 // Draws onto a painter whose font is the canvas font; positions are taken
 // from rect's top-left corner. With clipToRect each output is clipped to
-// rect (the design surface); on a page the painter's clip is kept.
+// rect (the design surface) and the painter's state is restored after each
+// output; on a page the painter's clip is kept and the outputs leave the
+// last one's pen, brush and transform for the caller to restore.
 class PainterWordArtOutput : public WordArtOutput {
  public:
   PainterWordArtOutput(QPainter& painter, const QRect& rect, bool clipToRect);
@@ -93,6 +96,8 @@ class PainterWordArtOutput : public WordArtOutput {
   QPainter& painter_;
   QRect rect_;
   bool clip_;
+  QTransform base_;  // the painter's transform when the drawing began
+  int ascent_;       // of the canvas font, which the drawing never changes
 };
 
 // Makes the word-art page objects draw with DrawWordArt (the word-art

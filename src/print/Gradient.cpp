@@ -37,8 +37,33 @@ std::vector<GradientBand> GradientBands(const QRect& rect, TColor startColor, TC
 
 void FillGradient(QPainter& painter, const QRect& rect, TColor startColor, TColor endColor, int bands,
                   int direction) {
-  for (const GradientBand& band : GradientBands(rect, startColor, endColor, bands, direction))
-    if (!band.Rect.isEmpty()) painter.fillRect(band.Rect, ToQColor(band.Color));
+  // Each band is a rectangle filled without an outline, which covers the
+  // same pixels as a rectangle fill; the pen is set aside once for all bands
+  // rather than for every band, so that a recording or PDF device receives
+  // one colour change per band and nothing more.
+  const std::vector<GradientBand> all = GradientBands(rect, startColor, endColor, bands, direction);
+  if (all.empty()) return;
+  const QPen pen = painter.pen();
+  const QBrush brush = painter.brush();
+  painter.setPen(Qt::NoPen);
+  // A recording (the preview's screen picture) keeps a polygon in about half
+  // the bytes of a rectangle.
+  const QPaintDevice* device = painter.device();
+  const bool recording = device && device->devType() == QInternal::Picture;
+  for (const GradientBand& band : all) {
+    const QRect& r = band.Rect;
+    if (r.isEmpty()) continue;
+    painter.setBrush(ToQColor(band.Color));
+    if (recording) {
+      const int right = r.left() + r.width(), bottom = r.top() + r.height();
+      painter.drawPolygon(
+          QPolygon({r.topLeft(), QPoint(right, r.top()), QPoint(right, bottom), QPoint(r.left(), bottom)}));
+    } else {
+      painter.drawRect(r);
+    }
+  }
+  painter.setPen(pen);
+  painter.setBrush(brush);
 }
 
 }  // namespace ornis

@@ -204,8 +204,24 @@ void TdzZipBarcode::Draw(QPainter& canvas, int dpi, const TdzPreview*, QPoint of
     for (const QRect& bar : bars) back = back.united(bar);
     canvas.fillRect(back, ToQColor(BackColor));
   }
-  const QColor barColor = ToQColor(BarColor);
-  for (const QRect& bar : bars) canvas.fillRect(bar, barColor);
+  // The colour is set once for all bars: a filled rectangle without an
+  // outline covers the same pixels as a rectangle fill. Each bar stays a
+  // fill of its own, as PDF readers draw a lone rectangle most exactly.
+  canvas.setPen(Qt::NoPen);
+  canvas.setBrush(ToQColor(BarColor));
+  // A recording (the preview's screen picture) keeps a polygon in about half
+  // the bytes of a rectangle.
+  const QPaintDevice* device = canvas.device();
+  const bool recording = device && device->devType() == QInternal::Picture;
+  for (const QRect& bar : bars) {
+    if (recording) {
+      const int right = bar.left() + bar.width(), bottom = bar.top() + bar.height();
+      canvas.drawPolygon(QPolygon({bar.topLeft(), QPoint(right, bar.top()), QPoint(right, bottom),
+                                   QPoint(bar.left(), bottom)}));
+    } else {
+      canvas.drawRect(bar);
+    }
+  }
 }
 
 // --- pictures ------------------------------------------------------------

@@ -82,7 +82,7 @@ TdzTextObject* TdzCanvas::TextOut(const QString& text, int units, Extended x, Ex
   auto object = std::make_unique<TdzTextObject>();
   object->Left = ToHundredths(units, x);
   object->Top = ToHundredths(units, y);
-  object->PageNumber = preview_.PageNumber();
+  object->PageNumber = preview_.RecordingPageNumber();
   object->Brush = Brush;
   object->Font = Font;
   object->Text = text;
@@ -100,7 +100,7 @@ int TdzCanvas::LayoutHeightPx(const QString& text, int alignment, int widthPx) c
 Extended TdzCanvas::TextRect(const QString& text, int alignment, int units, bool add, Extended left,
                              Extended top, Extended right, Extended bottom) {
   auto object =
-      MakeBoxedText<TdzTextBoxObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
+      MakeBoxedText<TdzTextBoxObject>(*this, preview_.RecordingPageNumber(), text, units, left, top, right, bottom);
   object->Alignment = alignment;
   object->VerticalLayout = vlTop;
   object->WordWrap = true;
@@ -242,7 +242,7 @@ TdzTextBoxObject* TdzCanvas::TextRect(const QString& text, int alignment, int la
                                       Extended left, Extended top, Extended right, Extended bottom,
                                       const ClipDescriptor& outer, const ClipDescriptor& inner, bool literal) {
   auto object =
-      MakeBoxedText<TdzTextBoxObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
+      MakeBoxedText<TdzTextBoxObject>(*this, preview_.RecordingPageNumber(), text, units, left, top, right, bottom);
   object->Alignment = alignment;
   object->VerticalLayout = layout;
   object->WordWrap = wordWrap;
@@ -255,7 +255,7 @@ TdzWordArtObject* TdzCanvas::WordArt(const QString& text, const WordArtSettings&
                                      Extended left, Extended top, Extended right, Extended bottom,
                                      const ClipDescriptor& outer, const ClipDescriptor& inner) {
   auto object =
-      MakeBoxedText<TdzWordArtObject>(*this, preview_.PageNumber(), text, units, left, top, right, bottom);
+      MakeBoxedText<TdzWordArtObject>(*this, preview_.RecordingPageNumber(), text, units, left, top, right, bottom);
   object->Settings = settings;
   WithClips(object.get(), outer, inner);
   return Add(std::move(object));

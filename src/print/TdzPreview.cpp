@@ -8,7 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTime>
+#include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/FileOutput.h"
 #include "core/Prompts.h"
@@ -50,6 +52,10 @@ void TdzPreview::ReportError(const QString& message) const {
 // --- recording ----------------------------------------------------------
 
 void TdzPreview::AddObject(std::unique_ptr<TdzBaseObject> object) {
+  if (recording_) {
+    recording_->Objects.push_back(std::move(object));
+    return;
+  }
   pages_.at(static_cast<std::size_t>(pageNumber_ - 1 - dropped_))->Objects.push_back(std::move(object));
 }
 
@@ -57,6 +63,10 @@ void TdzPreview::AddObject(std::unique_ptr<TdzBaseObject> object) {
 
 void TdzPreview::Clear() {
   canvas_->last_ = nullptr;
+  held_.clear();
+  used_.clear();
+  provider_.reset();
+  provided_ = 0;
   pages_.clear();
   dropped_ = 0;
   auto page = std::make_unique<TdzPage>();
@@ -89,6 +99,14 @@ void TdzPreview::NewPage() {
 void TdzPreview::FlushPages() {
   if (!sink_) return;
   while (!pages_.empty()) {
+    if (sink_->AdoptsPages()) {
+      std::unique_ptr<TdzPage> page = std::move(pages_.front());
+      pages_.erase(pages_.begin());
+      canvas_->last_ = nullptr;
+      ++dropped_;
+      sink_->AdoptPage(*this, std::move(page), dropped_);
+      continue;
+    }
     sink_->TakePage(*this, dropped_ + 1);
     canvas_->last_ = nullptr;
     pages_.erase(pages_.begin());
@@ -105,7 +123,138 @@ bool TdzPreview::GoToPage(int n) {
   RenderPage(n);
   emit ViewChanged();
   emit OnPageChange(n);
+  ScheduleAhead();
   return true;
+}
+
+// --- pages on demand ------------------------------------------------------
+
+const TdzPage& TdzPreview::Page(int n) const {
+  if (provider_) {
+    if (TdzPage* page = FindPage(n)) return *page;
+    throw std::out_of_range("page out of range");
+  }
+  return *pages_.at(static_cast<std::size_t>(n - 1 - dropped_));
+}
+
+TdzPage* TdzPreview::FindPage(int n) const {
+  if (!provider_) {
+    if (n <= dropped_ || n > PageCount()) return nullptr;
+    return pages_[static_cast<std::size_t>(n - 1 - dropped_)].get();
+  }
+  if (n < 1 || n > PageCount()) return nullptr;
+  const auto found = held_.find(n);
+  if (found != held_.end()) {
+    used_.remove(n);
+    used_.push_front(n);
+    return found->second.get();
+  }
+  // The least recently used page makes room; the page shown stays.
+  while (static_cast<int>(held_.size()) >= cacheSize_ && !used_.empty()) {
+    auto victim = std::find_if(used_.rbegin(), used_.rend(), [&](int v) { return v != pageNumber_; });
+    if (victim == used_.rend()) break;
+    held_.erase(*victim);
+    used_.erase(std::next(victim).base());
+  }
+  // Recording adds objects through the canvas, which is the preview's state
+  // but not part of what its pages show.
+  auto* self = const_cast<TdzPreview*>(this);
+  auto page = std::make_unique<TdzPage>();
+  page->PageNumber = n;
+  TdzPage* raw = page.get();
+  held_[n] = std::move(page);
+  used_.push_front(n);
+  TdzBaseObject* const last = canvas_->last_;
+  self->recording_ = raw;
+  self->recordingNumber_ = n;
+  try {
+    provider_->RecordPage(*self, n);
+  } catch (...) {
+    self->recording_ = nullptr;
+    canvas_->last_ = last;
+    used_.remove(n);
+    held_.erase(n);
+    throw;
+  }
+  self->recording_ = nullptr;
+  canvas_->last_ = nullptr;
+  ++provided_;
+  return raw;
+}
+
+void TdzPreview::SetPageProvider(std::unique_ptr<TdzPageProvider> provider, int cacheSize) {
+  Clear();
+  if (!provider) return;
+  pages_.clear();
+  dropped_ = 0;
+  cacheSize_ = std::max(cacheSize, 2);
+  provider_ = std::move(provider);
+  pageNumber_ = 1;
+  UpdatePageView();
+  ScheduleAhead();
+}
+
+bool TdzPreview::RecordAhead() {
+  if (!provider_) return false;
+  const int ahead = std::max(1, cacheSize_ / 2);
+  const int last = std::min(PageCount(), pageNumber_ + ahead);
+  for (int n = pageNumber_ + 1; n <= last; ++n) {
+    if (held_.count(n)) continue;
+    FindPage(n);
+    // The page shown is the most recently used still.
+    used_.remove(pageNumber_);
+    used_.push_front(pageNumber_);
+    return true;
+  }
+  return false;
+}
+
+void TdzPreview::ScheduleAhead() {
+  if (!provider_ || aheadScheduled_) return;
+  aheadScheduled_ = true;
+  // One page per turn of the event loop, so that input is never held up
+  // for more than a page.
+  QTimer::singleShot(0, this, [this] {
+    aheadScheduled_ = false;
+    if (RecordAhead()) ScheduleAhead();
+  });
+}
+
+void TdzPreview::HoldPage(std::unique_ptr<TdzPage> page, int n) {
+  held_.clear();
+  used_.clear();
+  provider_.reset();
+  pages_.clear();
+  page->PageNumber = n;
+  pages_.push_back(std::move(page));
+  dropped_ = n - 1;
+  pageNumber_ = n;
+}
+
+void TdzPreview::CopyDrawingSettings(const TdzPreview& from) {
+  changingSize_ = true;
+  pageWidth_.SetValue(from.pageWidth_.Value());
+  pageHeight_.SetValue(from.pageHeight_.Value());
+  changingSize_ = false;
+  paperSize_ = from.paperSize_;
+  orientation_ = from.orientation_;
+  for (auto [to, source] : {std::pair<TdzHeaderFooter*, const TdzHeaderFooter*>{&header_, &from.header_},
+                            std::pair<TdzHeaderFooter*, const TdzHeaderFooter*>{&footer_, &from.footer_}}) {
+    to->SetAlignment(source->Alignment());
+    to->SetCaption(source->Caption());
+    to->SetFont(source->Font());
+    to->SetPen(source->Pen());
+    to->SetShowLine(source->ShowLine());
+    to->SetVisible(source->Visible());
+  }
+  margins_ = from.margins_;
+  ClippingEnabled = from.ClippingEnabled;
+  ClippingInner = from.ClippingInner;
+  ClippingOuter = from.ClippingOuter;
+  PrintLabelLayout = from.PrintLabelLayout;
+  ImagePrintMode = from.ImagePrintMode;
+  Title = from.Title;
+  printing_ = from.printing_;
 }
 
 void TdzPreview::FirstPage() {
@@ -134,6 +283,7 @@ void TdzPreview::PageLengthChanged() {
 
 void TdzPreview::InvalidatePictures() {
   for (auto& page : pages_) page->Picture = QPicture();
+  for (auto& [n, page] : held_) page->Picture = QPicture();
 }
 
 void TdzPreview::SetPaperSize(TdzPaperSize size) {
@@ -215,8 +365,9 @@ QSize TdzPreview::PaperPixels(int dpi) const {
 }
 
 void TdzPreview::DrawPage(QPainter& painter, int n, int dpi, QPoint offset, bool forPrinter) const {
-  if (n <= dropped_ || n > PageCount()) return;
-  const TdzPage& page = Page(n);
+  const TdzPage* found = FindPage(n);
+  if (!found) return;
+  const TdzPage& page = *found;
   const QRect devicePage(-offset, PaperPixels(dpi));
   painter.save();
   // The objects of one label share their descriptors: their clip is set once.
@@ -239,10 +390,11 @@ void TdzPreview::DrawPage(QPainter& painter, int n, int dpi, QPoint offset, bool
 }
 
 void TdzPreview::RenderPage(int n) {
-  if (n <= dropped_ || n > PageCount()) return;
+  TdzPage* found = FindPage(n);
+  if (!found) return;
   const TPreviewState previous = state_;
   state_ = dzRendering;
-  TdzPage& page = *pages_[static_cast<std::size_t>(n - 1 - dropped_)];
+  TdzPage& page = *found;
   const int ppi = ScreenPPI();
   const QSize size = PaperPixels(ppi);
   page.Picture = QPicture();
@@ -569,7 +721,8 @@ bool TdzPreview::BeginPrintJob(QPrinter& printer, QPainter& painter, int& dpi, Q
 }
 
 bool TdzPreview::EndPrintJob(QPrinter& printer, QPainter& painter, bool ok) {
-  painter.end();
+  // (A job drawn on another thread was ended there.)
+  if (painter.isActive()) painter.end();
   printing_ = false;
   if (!ok || printer.printerState() == QPrinter::Error) {
     ReportError(QStringLiteral("The print job failed."));

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,24 @@ class TdzPageSink {
   virtual ~TdzPageSink() = default;
   // Page n of preview is complete; the preview drops it when this returns.
   virtual void TakePage(const TdzPreview& preview, int n) = 0;
+  // A sink that takes the finished pages over (true) is given them through
+  // AdoptPage instead: page n has left the preview, whose page count is n
+  // at that moment.
+  virtual bool AdoptsPages() const { return false; }
+  virtual void AdoptPage(const TdzPreview& preview, std::unique_ptr<TdzPage> page, int n) {}
+};
+
+// Records the pages of a run one at a time, when the preview needs them (see
+// TdzPreview::SetPageProvider).
+class TdzPageProvider {
+ public:
+  virtual ~TdzPageProvider() = default;
+  // The number of pages of the whole run (at least 1).
+  virtual int PageCount() const = 0;
+  // Records page n (1 to PageCount) through the preview's canvas; the
+  // preview has made an empty page n the page being recorded. Recording the
+  // same page again records the same objects.
+  virtual void RecordPage(TdzPreview& preview, int n) = 0;
 };
 
 class TdzPreview : public QObject {
@@ -116,10 +136,16 @@ class TdzPreview : public QObject {
   void PriorPage();
   void NextPage();
   void LastPage();
-  int PageCount() const { return dropped_ + static_cast<int>(pages_.size()); }
+  int PageCount() const {
+    return provider_ ? provider_->PageCount() : dropped_ + static_cast<int>(pages_.size());
+  }
   int PageNumber() const { return pageNumber_; }
-  // Page n (throws std::out_of_range for a page that was streamed away).
-  const TdzPage& Page(int n) const { return *pages_.at(static_cast<std::size_t>(n - 1 - dropped_)); }
+  // Page n (throws std::out_of_range for a page that was streamed away or
+  // does not exist). With a page provider a page not held is recorded first.
+  const TdzPage& Page(int n) const;
+  // The number of the page that objects are added to: the current page, or
+  // the page a provider is recording.
+  int RecordingPageNumber() const { return recording_ ? recordingNumber_ : pageNumber_; }
 
   // --- streaming ---------------------------------------------------------
   // With a sink, NewPage hands the finished page to the sink and drops it
@@ -132,6 +158,30 @@ class TdzPreview : public QObject {
   TdzPageSink* PageSink() const { return sink_; }
   void FlushPages();
   int DroppedPages() const { return dropped_; }
+
+  // --- pages on demand ---------------------------------------------------
+  // With a provider (owned by the preview from then on) the preview records
+  // no run in advance: a page is recorded when it is shown, drawn or printed,
+  // at most cacheSize pages are held (the least recently used is dropped
+  // first) and, while the program is idle, the pages after the shown one
+  // are recorded ahead (up to half the cache). Page numbers run from 1 to
+  // the provider's PageCount. Clear, or another provider, ends it.
+  void SetPageProvider(std::unique_ptr<TdzPageProvider> provider, int cacheSize = 8);
+  TdzPageProvider* PageProvider() const { return provider_.get(); }
+  // Pages held now, and pages recorded by the provider so far.
+  int HeldPages() const { return static_cast<int>(held_.size()); }
+  int ProvidedRecordings() const { return provided_; }
+  // Records the next page ahead of the shown one that is not held (false
+  // when there is none to record).
+  bool RecordAhead();
+
+  // Holds page as page n of a run of n pages, in place of every other page
+  // (a preview that only draws the pages of another, see TdzPageStream).
+  void HoldPage(std::unique_ptr<TdzPage> page, int n);
+  // Takes over what drawing a page depends on from another preview: paper,
+  // orientation, header, footer, margins, clipping and picture switches,
+  // title, and whether it is printing.
+  void CopyDrawingSettings(const TdzPreview& from);
 
   // --- paper -----------------------------------------------------------
   TdzValue& PageWidth() { return pageWidth_; }
@@ -289,8 +339,23 @@ class TdzPreview : public QObject {
   QPoint ToClient(QPoint controlPos) const;
   void EmitMouse(int kind, const PreviewMouseEvent& event);
   bool PrintPagesOn(QPrinter& printer, int first, int last);
+  // Page n as held, recorded by the provider when needed; null for a page
+  // streamed away or out of range.
+  TdzPage* FindPage(int n) const;
+  void ScheduleAhead();
 
   std::vector<std::unique_ptr<TdzPage>> pages_;  // pages dropped_ + 1 ...
+  // Pages on demand: the provider, the pages held (number -> page) and
+  // their use order (most recent first).
+  std::unique_ptr<TdzPageProvider> provider_;
+  mutable std::map<int, std::unique_ptr<TdzPage>> held_;
+  mutable std::list<int> used_;
+  int cacheSize_ = 8;
+  mutable int provided_ = 0;
+  bool aheadScheduled_ = false;
+  // The page a provider is recording (objects go there), and its number.
+  TdzPage* recording_ = nullptr;
+  int recordingNumber_ = 0;
   int pageNumber_ = 0;
   int dropped_ = 0;
   TdzPageSink* sink_ = nullptr;

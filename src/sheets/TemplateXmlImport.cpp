@@ -19,7 +19,10 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ornis::TemplateImport", text); }
+// The texts of this file, translated under the context "ornis::TemplateImport".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ornis::TemplateImport)
+};
 
 constexpr qint64 kMaxTemplateFileBytes = 16 * 1024 * 1024;
 constexpr Extended kMMPerPoint = 25.4L / 72;
@@ -38,7 +41,7 @@ std::optional<QByteArray> ReadCapped(const QString& path, QString* error) {
     return std::nullopt;
   }
   if (f.size() > kMaxTemplateFileBytes) {
-    *error = Tr("文件太大");
+    *error = TTexts::tr("文件太大");
     return std::nullopt;
   }
   return f.readAll();
@@ -78,11 +81,11 @@ Outcome Build(const RawTemplate& t, const TemplatePaperSizes& papers, const QStr
     out.reason = reason;
     return out;
   };
-  if (t.labelKinds.isEmpty()) return skip(Tr("没有标签"));
-  if (t.labelKinds.size() > 1) return skip(Tr("一张纸上有几种标签"));
+  if (t.labelKinds.isEmpty()) return skip(TTexts::tr("没有标签"));
+  if (t.labelKinds.size() > 1) return skip(TTexts::tr("一张纸上有几种标签"));
   const QString kind = t.labelKinds.first();
-  if (t.layouts.isEmpty()) return skip(Tr("没有排列"));
-  if (t.layouts.size() > 1) return skip(Tr("一张纸上有几种排列"));
+  if (t.layouts.isEmpty()) return skip(TTexts::tr("没有排列"));
+  if (t.layouts.size() > 1) return skip(TTexts::tr("一张纸上有几种排列"));
 
   TdzSheetInfo s = DefaultSheetProduct();
   s.LabelName = t.part;
@@ -92,13 +95,13 @@ Outcome Build(const RawTemplate& t, const TemplatePaperSizes& papers, const QStr
 
   // The paper.
   if (t.paper == QLatin1String("Other") || t.paper.isEmpty()) {
-    if (!t.width || !t.height) return skip(Tr("纸张尺寸缺失"));
+    if (!t.width || !t.height) return skip(TTexts::tr("纸张尺寸缺失"));
     s.SheetWidth = *t.width;
     s.SheetHeight = *t.height;
     s.SheetCode = QStringLiteral("Other");
   } else {
     const auto it = papers.constFind(t.paper);
-    if (it == papers.constEnd()) return skip(Tr("未知纸张尺寸 %1").arg(t.paper));
+    if (it == papers.constEnd()) return skip(TTexts::tr("未知纸张尺寸 %1").arg(t.paper));
     s.SheetWidth = it->width;
     s.SheetHeight = it->height;
     s.SheetCode = t.paper;
@@ -110,62 +113,62 @@ Outcome Build(const RawTemplate& t, const TemplatePaperSizes& papers, const QStr
   QString typeKind;
   if (kind == QLatin1String("Label-rectangle")) {
     const auto lw = Length(a, "width"), lh = Length(a, "height");
-    if (!lw || !lh) return skip(Tr("标签尺寸无效"));
+    if (!lw || !lh) return skip(TTexts::tr("标签尺寸无效"));
     w = *lw;
     h = *lh;
     const Extended round = Length(a, "round").value_or(0);
     s.LabelStyle = stRectangle;
     s.RoundWidth = s.RoundHeight = std::min({round, w / 2, h / 2});
-    typeKind = Tr("Labels");
+    typeKind = TTexts::tr("Labels");
   } else if (kind == QLatin1String("Label-ellipse")) {
     const auto lw = Length(a, "width"), lh = Length(a, "height");
-    if (!lw || !lh) return skip(Tr("标签尺寸无效"));
+    if (!lw || !lh) return skip(TTexts::tr("标签尺寸无效"));
     w = *lw;
     h = *lh;
     s.LabelStyle = stEllipse;
-    typeKind = Tr("Oval Labels");
+    typeKind = TTexts::tr("Oval Labels");
   } else if (kind == QLatin1String("Label-round")) {
     const auto r = Length(a, "radius");
-    if (!r) return skip(Tr("标签尺寸无效"));
+    if (!r) return skip(TTexts::tr("标签尺寸无效"));
     w = h = 2 * *r;
     s.LabelStyle = stEllipse;
-    typeKind = Tr("Round Labels");
+    typeKind = TTexts::tr("Round Labels");
   } else if (kind == QLatin1String("Label-cd")) {
     const auto r = Length(a, "radius");
     const auto hole = Length(a, "hole");
-    if (!r || !hole || *hole < 0 || *hole >= *r) return skip(Tr("标签尺寸无效"));
+    if (!r || !hole || *hole < 0 || *hole >= *r) return skip(TTexts::tr("标签尺寸无效"));
     if (a.hasAttribute(QLatin1String("w")) || a.hasAttribute(QLatin1String("h")))
-      return skip(Tr("裁成卡片形状的光盘标签"));
+      return skip(TTexts::tr("裁成卡片形状的光盘标签"));
     w = h = 2 * *r;
     s.LabelStyle = stEllipse;
     s.HoleStyle = hsEllipse;
     s.HoleLeft = s.HoleTop = *r - *hole;
     s.HoleWidth = s.HoleHeight = 2 * *hole;
-    typeKind = Tr("CD/DVD Labels");
+    typeKind = TTexts::tr("CD/DVD Labels");
   } else {
-    return skip(Tr("不支持的标签形状 %1").arg(kind));
+    return skip(TTexts::tr("不支持的标签形状 %1").arg(kind));
   }
-  if (!(w > 0) || !(h > 0)) return skip(Tr("标签尺寸无效"));
-  if (t.card) typeKind = Tr("Cards");
+  if (!(w > 0) || !(h > 0)) return skip(TTexts::tr("标签尺寸无效"));
+  if (t.card) typeKind = TTexts::tr("Cards");
 
   // The grid: pitches become gaps, what is left of the paper the far margins.
   const QXmlStreamAttributes& l = t.layouts.first();
   const auto nx = Count(l, "nx"), ny = Count(l, "ny");
   const auto x0 = Length(l, "x0"), y0 = Length(l, "y0");
   if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > 1000 || *ny > 1000 || !x0 || !y0)
-    return skip(Tr("排列无效"));
+    return skip(TTexts::tr("排列无效"));
   const Extended dx = Length(l, "dx").value_or(0), dy = Length(l, "dy").value_or(0);
   Extended gapX = *nx > 1 ? dx - w : 0;
   Extended gapY = *ny > 1 ? dy - h : 0;
   if (gapX < 0 && gapX > -kGapTolerance) gapX = 0;
   if (gapY < 0 && gapY > -kGapTolerance) gapY = 0;
-  if (gapX < 0 || gapY < 0) return skip(Tr("标签互相重叠"));
-  if (*x0 < 0 || *y0 < 0) return skip(Tr("标签超出纸张"));
+  if (gapX < 0 || gapY < 0) return skip(TTexts::tr("标签互相重叠"));
+  if (*x0 < 0 || *y0 < 0) return skip(TTexts::tr("标签超出纸张"));
   Extended right = s.SheetWidth - *x0 - *nx * w - (*nx - 1) * gapX;
   Extended bottom = s.SheetHeight - *y0 - *ny * h - (*ny - 1) * gapY;
   if (right < 0 && right > -kTolerance) right = 0;
   if (bottom < 0 && bottom > -kTolerance) bottom = 0;
-  if (right < 0 || bottom < 0) return skip(Tr("标签超出纸张"));
+  if (right < 0 || bottom < 0) return skip(TTexts::tr("标签超出纸张"));
   s.LabelRows = *nx;
   s.LabelCols = *ny;
   s.LeftMargin = *x0;
@@ -196,7 +199,7 @@ bool ReadRaw(const QByteArray& bytes, QList<RawTemplate>& out, QString* error) {
     if (!x.isStartElement()) continue;
     if (!root) {
       if (x.name() != QLatin1String("Glabels-templates")) {
-        *error = Tr("不是模板文件");
+        *error = TTexts::tr("不是模板文件");
         return false;
       }
       root = true;
@@ -236,11 +239,11 @@ bool ReadRaw(const QByteArray& bytes, QList<RawTemplate>& out, QString* error) {
     read << t;
   }
   if (x.hasError()) {
-    *error = Tr("第 %1 行: %2").arg(x.lineNumber()).arg(x.errorString());
+    *error = TTexts::tr("第 %1 行: %2").arg(x.lineNumber()).arg(x.errorString());
     return false;
   }
   if (!root) {
-    *error = Tr("不是模板文件");
+    *error = TTexts::tr("不是模板文件");
     return false;
   }
   out << read;
@@ -324,7 +327,7 @@ TemplateReadResult ReadTemplateFiles(const QStringList& paths, const TemplatePap
     const auto bytes = ReadCapped(path, &error);
     QList<RawTemplate> raws;
     if (!bytes || !ReadRaw(*bytes, raws, &error)) {
-      result.fileErrors << Tr("%1: %2").arg(file, error);
+      result.fileErrors << TTexts::tr("%1: %2").arg(file, error);
       continue;
     }
     ++result.files;
@@ -347,13 +350,13 @@ TemplateReadResult ReadTemplateFiles(const QStringList& paths, const TemplatePap
     const Entry& e = all.at(i);
     Outcome o = outcomes.at(i);
     if (e.raw.brand.isEmpty() || e.raw.part.isEmpty()) {
-      result.skipped << TemplateSkip{e.file, e.raw.brand, e.raw.part, Tr("没有品牌或型号")};
+      result.skipped << TemplateSkip{e.file, e.raw.brand, e.raw.part, TTexts::tr("没有品牌或型号")};
       continue;
     }
     if (!e.raw.equiv.isEmpty()) {
       const auto it = byName.constFind(key(e.raw.brand, e.raw.equiv));
       if (it == byName.constEnd()) {
-        o.reason = Tr("等同于未知的产品 %1").arg(e.raw.equiv);
+        o.reason = TTexts::tr("等同于未知的产品 %1").arg(e.raw.equiv);
       } else if (!it->product) {
         o.reason = it->reason;
       } else {
@@ -379,16 +382,16 @@ TemplateReadResult ReadTemplateFolder(const QString& folder) {
   for (const QString& name : dir.entryList({QStringLiteral("*-templates.xml")}, QDir::Files, QDir::Name))
     paths << dir.filePath(name);
   TemplateReadResult result = ReadTemplateFiles(paths, papers);
-  if (papers.isEmpty()) result.fileErrors.prepend(Tr("%1: %2").arg(QStringLiteral("paper-sizes.xml"), error));
+  if (papers.isEmpty()) result.fileErrors.prepend(TTexts::tr("%1: %2").arg(QStringLiteral("paper-sizes.xml"), error));
   return result;
 }
 
 QString TemplateImportReport::Text() const {
   QStringList lines;
-  lines << Tr("从 %1 个模板文件导入了 %2 个产品 (新制造商 %3 个).").arg(files).arg(imported).arg(newMakers);
-  for (const QString& e : fileErrors) lines << Tr("无法读取: %1").arg(e);
+  lines << TTexts::tr("从 %1 个模板文件导入了 %2 个产品 (新制造商 %3 个).").arg(files).arg(imported).arg(newMakers);
+  for (const QString& e : fileErrors) lines << TTexts::tr("无法读取: %1").arg(e);
   if (!skipped.isEmpty()) {
-    lines << Tr("跳过了 %1 个产品:").arg(skipped.size());
+    lines << TTexts::tr("跳过了 %1 个产品:").arg(skipped.size());
     // Reasons in order of first appearance, with up to three examples.
     QStringList reasons;
     QHash<QString, QStringList> examples;
@@ -398,7 +401,7 @@ QString TemplateImportReport::Text() const {
     }
     for (const QString& r : std::as_const(reasons)) {
       const QStringList& ex = examples.value(r);
-      QString line = Tr("  %1: %2 个 (%3").arg(r).arg(ex.size()).arg(ex.mid(0, 3).join(QStringLiteral(", ")));
+      QString line = TTexts::tr("  %1: %2 个 (%3").arg(r).arg(ex.size()).arg(ex.mid(0, 3).join(QStringLiteral(", ")));
       line += ex.size() > 3 ? QStringLiteral(", ...)") : QStringLiteral(")");
       lines << line;
     }
@@ -444,7 +447,7 @@ TemplateImportReport ImportTemplateProducts(DataConnection& c, const TemplateRea
       }
       QSet<QString>& existing = codes[*ty];
       if (existing.contains(p.sheet.LabelName)) {
-        duplicates << TemplateSkip{p.file, p.brand, p.sheet.LabelName, Tr("目录中已有此产品")};
+        duplicates << TemplateSkip{p.file, p.brand, p.sheet.LabelName, TTexts::tr("目录中已有此产品")};
         continue;
       }
       const TdzSheetInfo& s = p.sheet;

@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "core/Fonts.h"
+#include "core/SettingsStore.h"
 #include "core/Units.h"
 #include "data/DataModule.h"
 #include "ui/DialogPlacement.h"
+#include "ui/Icons.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/Splash.h"
@@ -58,15 +60,23 @@ void ConfigureApplicationIdentity() {
   // The desktop finds the program's name and icon through its desktop file;
   // window titles are exactly the program's own.
   QGuiApplication::setDesktopFileName(QStringLiteral("ornisflex"));
+  // Every window shows the program's icon.
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   ConfigureApplicationIdentity();
-  // Qt's own dialogs and buttons speak the language of the program's texts.
+  // The interface speaks the language chosen in the options (the desktop's
+  // when none is chosen); Qt's own dialogs and buttons speak it too.
   const Folders folders = Folders::Compute();
   const QString translations = folders.HomeFolder + QStringLiteral("translations");
-  const QString language = InterfaceLanguage(translations);
+  QString choice;
+  {
+    SettingsStore store;
+    choice = StoredLanguageChoice(store);
+  }
+  const QString language = InterfaceLanguage(translations, QLocale(), choice);
   InstallTranslations(app, language, translations);
   // Dates and numbers in Qt's controls follow the same language.
   QLocale::setDefault(QLocale(language));

@@ -14,7 +14,8 @@ namespace ornis {
 int RunApplication(int argc, char** argv);
 
 // The names the desktop sees (organisation, application, version, desktop
-// file). No display name is set, so window titles stay exactly as given.
+// file) and the program's icon. No display name is set, so window titles
+// stay exactly as given.
 void ConfigureApplicationIdentity();
 
 }  // namespace ornis

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 
 #include "core/Folders.h"
 #include "core/Rounding.h"
+#include "ui/Translations.h"
 
 namespace ornis {
 
@@ -32,7 +34,7 @@ void SetButtonColor(QPushButton* b, TColor c) {
 TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QString& type,
                      const QString& code, QWidget* parent)
     : QDialog(parent), values_(settings), currentComp_(comp), currentType_(type), currentCode_(code) {
-  setWindowTitle(QStringLiteral("环境设置"));
+  setWindowTitle(tr("环境设置"));
   resize(421, 360);
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
@@ -41,12 +43,12 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
   // Printing and preview.
   auto* print = new QWidget;
   auto* pl = new QVBoxLayout(print);
-  clipping_ = new QCheckBox(QStringLiteral("对象剪辑(Clipping) "));
-  auto* clipNote = new QLabel(QStringLiteral(
+  clipping_ = new QCheckBox(tr("对象剪辑(Clipping) "));
+  auto* clipNote = new QLabel(tr(
       "如果对象[字符串,图形,图画] 超出了标签区域,此选项将决定是否在打印时排除超出部分."));
   clipNote->setWordWrap(true);
-  inner_ = new QCheckBox(QStringLiteral("中心领域"));
-  outer_ = new QCheckBox(QStringLiteral("边界领域"));
+  inner_ = new QCheckBox(tr("中心领域"));
+  outer_ = new QCheckBox(tr("边界领域"));
   auto* clipRow = new QHBoxLayout;
   clipRow->addSpacing(20);
   clipRow->addWidget(inner_);
@@ -55,16 +57,16 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
   pl->addWidget(clipping_);
   pl->addWidget(clipNote);
   pl->addLayout(clipRow);
-  auto* imageBox = new QGroupBox(QStringLiteral("图像打印(Image)"));
+  auto* imageBox = new QGroupBox(tr("图像打印(Image)"));
   auto* il = new QVBoxLayout(imageBox);
-  direct_ = new QRadioButton(QStringLiteral("直接打印模式"));
-  compatible_ = new QRadioButton(QStringLiteral("兼容模式"));
+  direct_ = new QRadioButton(tr("直接打印模式"));
+  compatible_ = new QRadioButton(tr("兼容模式"));
   il->addWidget(direct_);
-  il->addWidget(new QLabel(QStringLiteral("速度更快,效果更好;图像打印正常时使用.")));
+  il->addWidget(new QLabel(tr("速度更快,效果更好;图像打印正常时使用.")));
   il->addWidget(compatible_);
-  il->addWidget(new QLabel(QStringLiteral("直接打印模式下图像打印不正常时使用.")));
+  il->addWidget(new QLabel(tr("直接打印模式下图像打印不正常时使用.")));
   pl->addWidget(imageBox);
-  auto* cutBox = new QGroupBox(QStringLiteral("切割线"));
+  auto* cutBox = new QGroupBox(tr("切割线"));
   auto* cl = new QFormLayout(cutBox);
   outlineWidth_ = new QDoubleSpinBox;
   outlineWidth_->setDecimals(1);
@@ -72,71 +74,82 @@ TfmConfig::TfmConfig(const AppSettings& settings, const QString& comp, const QSt
   outlineWidth_->setRange(0, 10);
   outlineWidth_->setSuffix(QStringLiteral(" mm"));
   outlineColor_ = new QPushButton;
-  cl->addRow(QStringLiteral("线宽:"), outlineWidth_);
-  cl->addRow(QStringLiteral("线条颜色:"), outlineColor_);
+  cl->addRow(tr("线宽:"), outlineWidth_);
+  cl->addRow(tr("线条颜色:"), outlineColor_);
   pl->addWidget(cutBox);
   pl->addStretch();
-  pages_->addTab(print, QStringLiteral("打印/预览"));
+  pages_->addTab(print, tr("打印/预览"));
 
   // Editing.
   auto* edit = new QWidget;
   auto* el = new QVBoxLayout(edit);
-  auto* undoBox = new QGroupBox(QStringLiteral("最多[撤消]次数"));
+  auto* undoBox = new QGroupBox(tr("最多[撤消]次数"));
   auto* ul = new QFormLayout(undoBox);
   undo_ = new QSpinBox;
   undo_->setRange(1, 10000);
   imageUndo_ = new QSpinBox;
   imageUndo_->setRange(1, 999);
-  ul->addRow(QStringLiteral("设计编辑屏幕:"), undo_);
-  ul->addRow(QStringLiteral("图像编辑屏幕:"), imageUndo_);
+  ul->addRow(tr("设计编辑屏幕:"), undo_);
+  ul->addRow(tr("图像编辑屏幕:"), imageUndo_);
   el->addWidget(undoBox);
-  auto* sheetBox = new QGroupBox(QStringLiteral("基本标签纸"));
+  auto* sheetBox = new QGroupBox(tr("基本标签纸"));
   auto* sl = new QVBoxLayout(sheetBox);
   auto* sheetNote =
-      new QLabel(QStringLiteral("将常用标签纸指定为基本标签纸,这样每次运行程序时就不必再选择标签纸."));
+      new QLabel(tr("将常用标签纸指定为基本标签纸,这样每次运行程序时就不必再选择标签纸."));
   sheetNote->setWordWrap(true);
   sl->addWidget(sheetNote);
   auto* sheetRow = new QHBoxLayout;
-  sheetRow->addWidget(new QLabel(QStringLiteral("基本标签:")));
+  sheetRow->addWidget(new QLabel(tr("基本标签:")));
   defaultSheet_ = new QLabel;
   sheetRow->addWidget(defaultSheet_, 1);
   sl->addLayout(sheetRow);
   auto* sheetButtons = new QHBoxLayout;
-  assignSheet_ = new QPushButton(QStringLiteral("将当前标签指定为基本标签"));
-  assignSheet_->setToolTip(QStringLiteral("指定默认标签"));
+  assignSheet_ = new QPushButton(tr("将当前标签指定为基本标签"));
+  assignSheet_->setToolTip(tr("指定默认标签"));
   assignSheet_->setEnabled(!comp.isEmpty());
-  clearSheet_ = new QPushButton(QStringLiteral("未指定"));
+  clearSheet_ = new QPushButton(tr("未指定"));
   sheetButtons->addWidget(assignSheet_);
   sheetButtons->addWidget(clearSheet_);
   sl->addLayout(sheetButtons);
   el->addWidget(sheetBox);
+  auto* languageBox = new QGroupBox(tr("界面语言"));
+  auto* ll = new QVBoxLayout(languageBox);
+  language_ = new QComboBox;
+  // The desktop's language, then each language by its own name.
+  language_->addItem(tr("自动"), QString());
+  for (const InterfaceLanguageChoice& c : InterfaceLanguageChoices()) language_->addItem(c.name, c.code);
+  ll->addWidget(language_);
+  auto* languageNote = new QLabel(tr("重新启动程序后,才会应用新的界面语言."));
+  languageNote->setWordWrap(true);
+  ll->addWidget(languageNote);
+  el->addWidget(languageBox);
   el->addStretch();
-  pages_->addTab(edit, QStringLiteral("编辑"));
+  pages_->addTab(edit, tr("编辑"));
 
   // Document folders.
   auto* paths = new QWidget;
   auto* dl = new QVBoxLayout(paths);
-  auto* pathBox = new QGroupBox(QStringLiteral("指定基本路径"));
+  auto* pathBox = new QGroupBox(tr("指定基本路径"));
   auto* fl = new QFormLayout(pathBox);
   designPath_ = new QLineEdit;
   addressPath_ = new QLineEdit;
   dataPath_ = new QLineEdit;
-  fl->addRow(QStringLiteral("设计文件 (*.dgn):"), MakePathRow(designPath_));
+  fl->addRow(tr("设计文件 (*.dgn):"), MakePathRow(designPath_));
   // The program's data files are of the kind it writes.
-  fl->addRow(QStringLiteral("地址簿文件 (*.sqlite):"), MakePathRow(addressPath_));
-  fl->addRow(QStringLiteral("一般数据文件 (*.sqlite):"), MakePathRow(dataPath_));
-  defaultPaths_ = new QPushButton(QStringLiteral("保存在\"我的文档\"文件夹中(基本)"));
+  fl->addRow(tr("地址簿文件 (*.sqlite):"), MakePathRow(addressPath_));
+  fl->addRow(tr("一般数据文件 (*.sqlite):"), MakePathRow(dataPath_));
+  defaultPaths_ = new QPushButton(tr("保存在\"我的文档\"文件夹中(基本)"));
   fl->addRow(defaultPaths_);
   dl->addWidget(pathBox);
-  auto* pathNote = new QLabel(QStringLiteral("指定程序中使用的文档文件的路径.重新启动程序后,才会应用新文档路径"));
+  auto* pathNote = new QLabel(tr("指定程序中使用的文档文件的路径.重新启动程序后,才会应用新文档路径"));
   pathNote->setWordWrap(true);
   dl->addWidget(pathNote);
   dl->addStretch();
-  pages_->addTab(paths, QStringLiteral("文档路径"));
+  pages_->addTab(paths, tr("文档路径"));
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -206,11 +219,18 @@ void TfmConfig::UpdateClippingEnabled() {
 
 void TfmConfig::ShowDefaultSheet() {
   if (values_.defaultSheetComp.isEmpty())
-    defaultSheet_->setText(QStringLiteral("未指定"));
+    defaultSheet_->setText(tr("未指定"));
   else
     defaultSheet_->setText(values_.defaultSheetType + QStringLiteral(" (") + values_.defaultSheetCode +
                            QStringLiteral(")"));
 }
+
+void TfmConfig::SetLanguage(const QString& code) {
+  const int at = language_->findData(code);
+  language_->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+QString TfmConfig::Language() const { return language_->currentData().toString(); }
 
 AppSettings TfmConfig::Values() const {
   AppSettings v = values_;

@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -30,6 +31,11 @@ class TfmConfig : public QDialog {
   // shown keeps its stored form.
   void SetPersonalFolder(const QString& personalFolder);
 
+  // The interface language chosen: a code of InterfaceLanguageChoices(), or
+  // empty to follow the desktop. It applies from the next start.
+  void SetLanguage(const QString& code);
+  QString Language() const;
+
   // Controls, for tests.
   QTabWidget* Pages() const { return pages_; }
   QCheckBox* ClippingBox() const { return clipping_; }
@@ -44,6 +50,7 @@ class TfmConfig : public QDialog {
   QLineEdit* DesignPathEdit() const { return designPath_; }
   QLineEdit* AddressPathEdit() const { return addressPath_; }
   QLineEdit* DataPathEdit() const { return dataPath_; }
+  QComboBox* LanguageCombo() const { return language_; }
 
  private:
   void UpdateClippingEnabled();
@@ -65,6 +72,7 @@ class TfmConfig : public QDialog {
   QLabel* defaultSheet_;
   QPushButton *assignSheet_, *clearSheet_, *defaultPaths_;
   QLineEdit *designPath_, *addressPath_, *dataPath_;
+  QComboBox* language_;
   TColor color_;
 };
 

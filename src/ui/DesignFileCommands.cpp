@@ -1,5 +1,6 @@
 #include "ui/DesignFileCommands.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -38,7 +39,7 @@ bool SaveWithMessages(const TfmMain& main, TdzDesigner& designer, const QString&
 // A recent design that no longer exists leaves its list.
 void OpenRecentDesign(TfmMain& main, const QString& file) {
   if (!QFileInfo::exists(file)) {
-    UserPrompts().ShowInfo(QStringLiteral("无法找到设计文件."));
+    UserPrompts().ShowInfo(QCoreApplication::translate("DesignFileCommands", "无法找到设计文件."));
     main.Recent().designFiles.Remove(file);
     main.Recent().templateFiles.Remove(file);
     emit main.RecentFilesChanged();
@@ -67,11 +68,9 @@ void RebuildRecentMenu(TfmMain& main, QMenu* menu) {
 void InstallDesignFileCommands(TfmMain& main) {
   main.LoadDesign = [&main](TdzDesigner& d, const QString& f) { return LoadWithMessages(main, d, f); };
   main.SaveDesign = [&main](TdzDesigner& d, const QString& f) { return SaveWithMessages(main, d, f); };
-  QMenu* file = nullptr;
-  for (QAction* a : main.menuBar()->actions())
-    if (a->menu() && a->text().startsWith(QStringLiteral("文件"))) file = a->menu();
+  QMenu* file = main.Menu(TMenuId::File);
   if (!file) return;
-  auto* recent = new QMenu(QStringLiteral("最近打开文件(&J)"), file);
+  auto* recent = new QMenu(QCoreApplication::translate("DesignFileCommands", "最近打开文件(&J)"), file);
   recent->setObjectName(QStringLiteral("RecentDesignsMenu"));
   QAction* before = main.Action(QStringLiteral("FileCloseCmd"));
   file->insertMenu(before, recent);

@@ -1,5 +1,6 @@
 #include "ui/DesignerPopups.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -54,7 +55,7 @@ void InstallDesignerPopups(TfmMain& main) {
   // PMOption: the tools, rulers, ruler unit, sheet and zoom.
   auto* option = new QMenu(&main);
   option->setObjectName(QStringLiteral("PMOption"));
-  QMenu* tools = option->addMenu(QStringLiteral("工具"));
+  QMenu* tools = option->addMenu(QCoreApplication::translate("DesignerPopups", "工具"));
   for (const QString& n : TfmMain::ToolActionNames()) tools->addAction(main.Action(n));
   AddExisting(option, main, {"ShowRulerCmd"});
   auto* units = new QActionGroup(option);
@@ -78,11 +79,11 @@ void InstallDesignerPopups(TfmMain& main) {
   // PMObject.
   auto* object = new QMenu(&main);
   object->setObjectName(QStringLiteral("PMObject"));
-  QAction* properties = object->addAction(QStringLiteral("属性(&G)..."));
+  QAction* properties = object->addAction(QCoreApplication::translate("DesignerPopups", "属性(&G)..."));
   properties->setObjectName(QStringLiteral("PopupPropertyCmd"));
   QObject::connect(properties, &QAction::triggered, &main,
                    [&main] { main.Action(QStringLiteral("EditPropertyCmd"))->trigger(); });
-  QAction* editText = object->addAction(QStringLiteral("文字列编辑"));
+  QAction* editText = object->addAction(QCoreApplication::translate("DesignerPopups", "文字列编辑"));
   editText->setObjectName(QStringLiteral("PopupEditTextCmd"));
   QObject::connect(editText, &QAction::triggered, d, [d] {
     if (TDZGraphic* o = FirstSelected(*d); o && o->ObjectType() == otLabel) o->Edit(3);
@@ -91,11 +92,11 @@ void InstallDesignerPopups(TfmMain& main) {
                              "EditCopyCmd", "EditPasteCmd", "EditDeleteCmd", ""});
   for (const char* n : kDataMoves) AddExisting(object, main, {n});
   AddExisting(object, main, {"", "BringToFrontCmd", "SendToBackCmd", "", "BindGroupCmd", "ReleaseGroupCmd"});
-  QMenu* align = object->addMenu(QStringLiteral("对象对齐方式(&X)"));
+  QMenu* align = object->addMenu(QCoreApplication::translate("DesignerPopups", "对象对齐方式(&X)"));
   AddExisting(align, main, {"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual", "",
                             "AlignObjVertTop", "AlignObjVertCenter", "AlignObjVertBottom", "AlignObjVertEqual"});
   AddExisting(object, main, {"", "EditFileToClip", "EditClipToFile", ""});
-  QAction* lock = object->addAction(QStringLiteral("固定个体(&L)"));
+  QAction* lock = object->addAction(QCoreApplication::translate("DesignerPopups", "固定个体(&L)"));
   lock->setObjectName(QStringLiteral("PopupLockCmd"));
   lock->setCheckable(true);
   QObject::connect(lock, &QAction::triggered, &main, [&main, lock] {
@@ -126,12 +127,12 @@ void InstallDesignerPopups(TfmMain& main) {
     if (single) {
       caption = first->KindCaption();
       if (const auto* line = dynamic_cast<const TDZLine*>(first); line && line->HasHeads())
-        caption = QStringLiteral("箭头");
+        caption = QCoreApplication::translate("DesignerPopups", "箭头");
       else if (const auto* rect = dynamic_cast<const TDZRect*>(first); rect && rect->HasRoundCorners())
-        caption = QStringLiteral("圆角矩形");
+        caption = QCoreApplication::translate("DesignerPopups", "圆角矩形");
       caption += QLatin1Char(' ');
     }
-    properties->setText(caption + QStringLiteral("属性(&G)..."));
+    properties->setText(caption + QCoreApplication::translate("DesignerPopups", "属性(&G)..."));
     properties->setEnabled(main.Action(QStringLiteral("EditPropertyCmd"))->isEnabled());
     editText->setVisible(single && first->ObjectType() == otLabel);
     for (const char* n : {"ImageEditCmd", "ImageSaveCmd"})

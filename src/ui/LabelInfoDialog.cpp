@@ -35,27 +35,27 @@ QButtonGroup* RadioRow(QWidget* owner, QVBoxLayout* into, const QString& title, 
 }  // namespace
 
 TfmLabelInfo::TfmLabelInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("文字列属性"));
+  setWindowTitle(tr("文字列属性"));
   auto* layout = new QVBoxLayout(this);
-  alignment_ = RadioRow(this, layout, QStringLiteral("水平对齐方式"),
-                        {QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("右对齐")});
-  layout_ = RadioRow(this, layout, QStringLiteral("垂直对齐方式"),
-                     {QStringLiteral("上对齐"), QStringLiteral("中间对齐"), QStringLiteral("下对齐")});
+  alignment_ = RadioRow(this, layout, tr("水平对齐方式"),
+                        {tr("左对齐"), tr("居中"), tr("右对齐")});
+  layout_ = RadioRow(this, layout, tr("垂直对齐方式"),
+                     {tr("上对齐"), tr("中间对齐"), tr("下对齐")});
   auto* checks = new QHBoxLayout;
-  transparent_ = new QCheckBox(QStringLiteral("透明"), this);
-  autoSize_ = new QCheckBox(QStringLiteral("自动对齐"), this);
+  transparent_ = new QCheckBox(tr("透明"), this);
+  autoSize_ = new QCheckBox(tr("自动对齐"), this);
   checks->addWidget(transparent_);
   checks->addWidget(autoSize_);
-  auto* fontButton = new QPushButton(QStringLiteral("字体..."), this);
-  auto* colorButton = new QPushButton(QStringLiteral("背景颜色"), this);
+  auto* fontButton = new QPushButton(tr("字体..."), this);
+  auto* colorButton = new QPushButton(tr("背景颜色"), this);
   fontButton->setObjectName(QStringLiteral("FontButton"));
   colorButton->setObjectName(QStringLiteral("ColorButton"));
   checks->addWidget(fontButton);
   checks->addWidget(colorButton);
   layout->addLayout(checks);
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

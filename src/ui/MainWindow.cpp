@@ -29,9 +29,11 @@
 #include "data/DataModule.h"
 #include "designer/DesignFile.h"
 #include "designer/Designer.h"
+#include "designer/LabelPreviewPages.h"
 #include "designer/PreviewPreparation.h"
 #include "print/TdzPreview.h"
 #include "sheets/DefaultProduct.h"
+#include "ui/ActionIcons.h"
 #include "ui/ConfigDialog.h"
 #include "ui/DesignFileCommands.h"
 #include "ui/DesignerPopups.h"
@@ -44,6 +46,7 @@
 #include "ui/sheets/SelectSheet.h"
 #include "ui/PrintProgress.h"
 #include "ui/StatusLine.h"
+#include "ui/Translations.h"
 #include "ui/commands/CommandTexts.h"
 #include "ui/clipart/ClipArtFolders.h"
 #include "ui/preview/PreviewDialog.h"
@@ -137,6 +140,8 @@ TfmMain::TfmMain(const QString& commandLineFile, const QString& homeFolder, QWid
   RunLabelWizard = [this] { return ornis::RunLabelWizard(this, *this, WizardTypeCode); };
   InstallMazeCommand(*this);
   positionWindow_ = InstallPositionWindow(*this);
+  // Every command in place: their pictures.
+  InstallActionIcons(*this);
 }
 
 TfmMain::~TfmMain() {
@@ -174,11 +179,11 @@ void TfmMain::CreateActions() {
   CreateHelpActions();
   // Label printing: the print range, the printer set-up and the printer
   // margins (src/ui/print).
-  AddAction(QStringLiteral("FilePrintRangeCmd"), QStringLiteral("设置打印范围(&R)..."),
+  AddAction(QStringLiteral("FilePrintRangeCmd"), tr("设置打印范围(&R)..."),
             [this] { RunPrintRangeFor(*this); }, QKeySequence(), TRule::DesignOpen);
-  AddAction(QStringLiteral("PrinterSetupCmd"), QStringLiteral("打印机设置(&T)..."),
+  AddAction(QStringLiteral("PrinterSetupCmd"), tr("打印机设置(&T)..."),
             [this] { RunPrinterSetup(CurrentPrinter(), this); });
-  AddAction(QStringLiteral("PrinterMarginCmd"), QStringLiteral("调整打印机页边距(&U)..."), [this] {
+  AddAction(QStringLiteral("PrinterMarginCmd"), tr("调整打印机页边距(&U)..."), [this] {
     if (!store_) return;
     TfmSetMargin dialog(settings_, *store_, *designer_, CurrentPrinter(), this);
     dialog.exec();
@@ -207,7 +212,7 @@ QMenu* TfmMain::Menu(TMenuId id) const {
 }
 
 void TfmMain::CreateMenusAndToolbars() {
-  QMenu* file = AddMenu(TMenuId::File, QStringLiteral("文件(&F)"), {"FileNewCmd", "FileOpenCmd"});
+  QMenu* file = AddMenu(TMenuId::File, tr("文件(&F)"), {"FileNewCmd", "FileOpenCmd"});
   // (the recent designs go here, before close)
   AddToMenu(file, {"FileCloseCmd", "FileSaveCmd", "FileSaveAsCmd", "", "EditFileToClip", "EditClipToFile", "",
                    "LandscapeCmd", "ChangeSheetCmd", "FileNewWorkCmd", "", "FilePrintRangeCmd", "FilePreviewCmd",
@@ -217,43 +222,45 @@ void TfmMain::CreateMenusAndToolbars() {
   connect(file, &QMenu::aboutToShow, this,
           [this] { Action(QStringLiteral("LandscapeCmd"))->setChecked(designer_->Landscape()); });
 
-  AddMenu(TMenuId::Edit, QStringLiteral("编辑(&E)"),
+  AddMenu(TMenuId::Edit, tr("编辑(&E)"),
           {"EditUndoCmd", "EditRedoCmd", "", "EditCutCmd", "EditCopyCmd", "EditPasteCmd", "EditDeleteCmd", "",
            "EditSelectAllCmd", "", "EditPropertyCmd"});
 
-  QMenu* view = AddMenu(TMenuId::View, QStringLiteral("视图(&V)"),
+  QMenu* view = AddMenu(TMenuId::View, tr("视图(&V)"),
                         {"ShowBasicToolbarCmd", "ShowFontToolbarCmd", "ShowDrawingToolbarCmd", "ShowStatuslineCmd",
                          "ShowRulerCmd", "ShowDataWindowCmd"});
-  QMenu* unit = view->addMenu(QStringLiteral("标尺单位(&U)"));
+  QMenu* unit = view->addMenu(tr("标尺单位(&U)"));
+  unit->setObjectName(QStringLiteral("RulerUnitMenu"));
   unit->menuAction()->setVisible(false);
   AddToMenu(unit, {"RulerMMCmd", "RulerInchCmd"});
   AddToMenu(view, {"ShowPositionWindowCmd", "", "ZoomMinusCmd", "ZoomPlusCmd", "ZoomRealCmd"});
   QMenu* zoom = view->addMenu(QStringLiteral("%"));
+  zoom->setObjectName(QStringLiteral("ZoomMenu"));
   zoom->addActions(zoomEntries_->actions());
 
-  AddMenu(TMenuId::Insert, QStringLiteral("插入(&I)"), {"DZDataCmd", "DZWordartCmd", "DZClipartCmd", "DZImageCmd"});
+  AddMenu(TMenuId::Insert, tr("插入(&I)"), {"DZDataCmd", "DZWordartCmd", "DZClipartCmd", "DZImageCmd"});
 
-  QMenu* format = AddMenu(TMenuId::Format, QStringLiteral("格式(&O)"),
+  QMenu* format = AddMenu(TMenuId::Format, tr("格式(&O)"),
                           {"FontCmd", "", "BringToFrontCmd", "SendToBackCmd", "", "BindGroupCmd", "ReleaseGroupCmd"});
-  QMenu* align = format->addMenu(QStringLiteral("对象对齐方式(&X)"));
+  QMenu* align = format->addMenu(tr("对象对齐方式(&X)"));
   align->setObjectName(QStringLiteral("ObjectAlignMenu"));
   AddToMenu(align, {"AlignObjHorzLeft", "AlignObjHorzCenter", "AlignObjHorzRight", "AlignObjHorzEqual", "",
                     "AlignObjVertTop", "AlignObjVertCenter", "AlignObjVertBottom", "AlignObjVertEqual"});
-  QMenu* textAlign = format->addMenu(QStringLiteral("对齐方式(&Y)"));
+  QMenu* textAlign = format->addMenu(tr("对齐方式(&Y)"));
   textAlign->setObjectName(QStringLiteral("TextAlignMenu"));
   AddToMenu(textAlign, {"AlignmentLeftCmd", "AlignmentCenterCmd", "AlignmentRightCmd"});
   AddToMenu(format, {"", "LockCmd"});
 
-  QMenu* database = AddMenu(TMenuId::Database, QStringLiteral("数据库(&D)"), {"DataCurrentCmd", ""});
+  QMenu* database = AddMenu(TMenuId::Database, tr("数据库(&D)"), {"DataCurrentCmd", ""});
   AddToMenu(database, {"AddressNewCmd", "AddressOpenCmd"});
-  auto* recentAddress = database->addMenu(QStringLiteral("最近打开文件(&U)"));
+  auto* recentAddress = database->addMenu(tr("最近打开文件(&U)"));
   recentAddress->setObjectName(QStringLiteral("RecentAddressMenu"));
   // Address books are data files of the program: their own items stay hidden.
   for (const char* n : {"AddressNewCmd", "AddressOpenCmd"}) Action(QString::fromLatin1(n))->setVisible(false);
   recentAddress->menuAction()->setVisible(false);
   database->addSeparator();
   AddToMenu(database, {"DataFileNewCmd", "DataFileOpenCmd"});
-  auto* recentData = database->addMenu(QStringLiteral("最近打开文件(&V)"));
+  auto* recentData = database->addMenu(tr("最近打开文件(&V)"));
   recentData->setObjectName(QStringLiteral("RecentDataMenu"));
   connect(recentAddress, &QMenu::aboutToShow, this, [this, recentAddress] { FillRecentDataMenu(recentAddress, true); });
   connect(recentData, &QMenu::aboutToShow, this, [this, recentData] { FillRecentDataMenu(recentData, false); });
@@ -266,9 +273,9 @@ void TfmMain::CreateMenusAndToolbars() {
   AddToMenu(database, {"", "DataCloseCmd", "", "DataSaveAsCmd", "DataExportCmd", "", "DataFirstCmd", "DataPrevCmd",
                        "DataNextCmd", "DataLastCmd", "DataRandomCmd", "", "DataModifyCmd", "DataCompactCmd"});
 
-  QMenu* image = AddMenu(TMenuId::Image, QStringLiteral("图像(&M)"), {"ImageEditCmd", "ImageSaveCmd"});
+  QMenu* image = AddMenu(TMenuId::Image, tr("图像(&M)"), {"ImageEditCmd", "ImageSaveCmd"});
   AddImageOperations(image);
-  AddMenu(TMenuId::Help, QStringLiteral("帮助(&H)"), {"HelpContentsCmd", "HelpIndexCmd", "", "HomePageCmd", "MazeCmd",
+  AddMenu(TMenuId::Help, tr("帮助(&H)"), {"HelpContentsCmd", "HelpIndexCmd", "", "HomePageCmd", "MazeCmd",
                                                        "", "AboutCmd", "AboutQtCmd"});
 
   basicToolbar_ = addToolBar(QStringLiteral("BasicToolbar"));
@@ -309,7 +316,7 @@ void TfmMain::CreateMenusAndToolbars() {
   pane3_->setMinimumWidth(std::max(130, metrics.horizontalAdvance(PointerStatusLine(-9999.99L, -9999.99L)) + 8));
   zoomPane->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("400%")) + 8);
   zoomPane->setAlignment(Qt::AlignCenter);
-  zoomPane->setToolTip(QStringLiteral("显示比例"));
+  zoomPane->setToolTip(tr("显示比例"));
   statusBar()->addWidget(pane1_, 1);
   statusBar()->addPermanentWidget(pane2_);
   statusBar()->addPermanentWidget(pane3_);
@@ -401,18 +408,9 @@ void TfmMain::ResolveDocumentFolders() {
 // --- Sheet products ---------------------------------------------------------
 
 void TfmMain::CreateSheetCommands() {
+  // The change-sheet command itself is one of the file commands, placed by
+  // the File menu's table.
   fmSelectSheet_ = new TfmSelectSheet(nullptr, folders_.ImageFolder, designer_, this);
-  QAction* change = AddAction(QStringLiteral("ChangeSheetCmd"), QStringLiteral("更改纸张(&S)..."),
-                              [this] { ChangeSheet(); });
-  // In the File menu after the save commands.
-  QAction* saveAs = Action(QStringLiteral("FileSaveAsCmd"));
-  for (QObject* o : saveAs->associatedObjects()) {
-    auto* menu = qobject_cast<QMenu*>(o);
-    if (!menu) continue;
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(saveAs);
-    menu->insertAction(at + 1 < items.size() ? items.at(at + 1) : nullptr, change);
-  }
 }
 
 void TfmMain::AttachCatalogue(DataConnection* connPavorin) {
@@ -426,7 +424,14 @@ void TfmMain::ShowOptions() {
                    designer_->DesignOpen() ? s.TypeName : QString(),
                    designer_->DesignOpen() ? s.LabelName : QString(), this);
   dialog.SetPersonalFolder(folders_.PersonalFolder);
-  if (dialog.exec() == QDialog::Accepted) ApplyOptions(dialog.Values());
+  if (store_) dialog.SetLanguage(StoredLanguageChoice(*store_));
+  if (dialog.exec() != QDialog::Accepted) return;
+  ApplyOptions(dialog.Values());
+  // The interface language applies from the next start.
+  if (store_ && store_->IsWritable()) {
+    StoreLanguageChoice(*store_, dialog.Language());
+    store_->Sync();
+  }
 }
 
 void TfmMain::ApplyOptions(const AppSettings& values) {
@@ -503,7 +508,7 @@ void TfmMain::FirstShow() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (!ConfirmDiscard(kSaveQuestion)) {
+  if (!ConfirmDiscard(QCoreApplication::translate("ornis::TfmMain", kSaveQuestion))) {
     event->ignore();
     return;
   }
@@ -527,7 +532,7 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-const QString kNothingToPrint = QStringLiteral("没有要打印的标签.");
+const char* const kNothingToPrint = QT_TRANSLATE_NOOP("ornis::TfmMain", "没有要打印的标签.");
 
 // The print range dialog over the window's print settings and options.
 bool RunPrintRangeFor(TfmMain& window) {
@@ -572,7 +577,10 @@ bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMar
   };
   TPrintRunResult result;
   try {
-    result = designer_->PrintToPreview(preview, true, singlePage, printerMargins);
+    // The preview records the pages it shows when it shows them; printing
+    // records every page, with the printer's margin corrections.
+    result = singlePage || printerMargins ? designer_->PrintToPreview(preview, true, singlePage, printerMargins)
+                                          : OpenPreviewPages(*designer_, preview, true, false);
   } catch (const TPrintError& e) {
     UserPrompts().ShowError(e.Text);
     return false;
@@ -581,7 +589,7 @@ bool TfmMain::RecordLabels(TdzPreview& preview, bool singlePage, bool printerMar
     return false;
   }
   if (result.NothingPrinted()) {
-    UserPrompts().ShowInfo(kNothingToPrint);
+    UserPrompts().ShowInfo(QCoreApplication::translate("ornis::TfmMain", kNothingToPrint));
     return false;
   }
   return true;

@@ -10,13 +10,13 @@
 namespace ornis {
 
 TfmPrintProg::TfmPrintProg(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("预览..."));
+  setWindowTitle(tr("预览..."));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
   // The run owns the program while it goes on: only the stop button works.
   setWindowModality(Qt::ApplicationModal);
-  text_ = new QLabel(QStringLiteral("页码:0, 标签:0/0 作业中"), this);
+  text_ = new QLabel(tr("页码:0, 标签:0/0 作业中"), this);
   text_->setAlignment(Qt::AlignCenter);
-  stop_ = new QPushButton(QStringLiteral("停止"), this);
+  stop_ = new QPushButton(tr("停止"), this);
   stop_->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -38,9 +38,9 @@ TfmPrintProg::TfmPrintProg(QWidget* owner) : QDialog(owner) {
 
 void TfmPrintProg::ShowProgress(int page, int label, int total) {
   if (total < 0)
-    text_->setText(QStringLiteral("页码: %1,  标签: %2 作业中...").arg(page).arg(label));
+    text_->setText(tr("页码: %1,  标签: %2 作业中...").arg(page).arg(label));
   else
-    text_->setText(QStringLiteral("页码: %1,  标签: %2/%3 作业中...").arg(page).arg(label).arg(total));
+    text_->setText(tr("页码: %1,  标签: %2/%3 作业中...").arg(page).arg(label).arg(total));
   QCoreApplication::processEvents();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/QtPrompts.h"
+#include "core/TranslatedText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,19 +13,19 @@ QWidget* QtPrompts::Owner() const {
   return owner_;
 }
 
-void QtPrompts::ShowInfo(const QString& text) { QMessageBox::information(Owner(), kTitleInfo, text); }
+void QtPrompts::ShowInfo(const QString& text) { QMessageBox::information(Owner(), Translated("Prompts", kTitleInfo), text); }
 
 bool QtPrompts::AskYesNo(const QString& text) {
-  return QMessageBox::question(Owner(), kTitleAsk, text, QMessageBox::Yes | QMessageBox::No) ==
+  return QMessageBox::question(Owner(), Translated("Prompts", kTitleAsk), text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 
-void QtPrompts::ShowWarning(const QString& text) { QMessageBox::warning(Owner(), kTitleWarning, text); }
+void QtPrompts::ShowWarning(const QString& text) { QMessageBox::warning(Owner(), Translated("Prompts", kTitleWarning), text); }
 
-void QtPrompts::ShowError(const QString& text) { QMessageBox::critical(Owner(), kTitleError, text); }
+void QtPrompts::ShowError(const QString& text) { QMessageBox::critical(Owner(), Translated("Prompts", kTitleError), text); }
 
 YesNoCancel QtPrompts::AskYesNoCancel(const QString& text) {
-  const auto r = QMessageBox::question(Owner(), kTitleAsk, text,
+  const auto r = QMessageBox::question(Owner(), Translated("Prompts", kTitleAsk), text,
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (r == QMessageBox::Yes) return YesNoCancel::Yes;
   if (r == QMessageBox::No) return YesNoCancel::No;

@@ -1,5 +1,7 @@
 #include "ui/StatusLine.h"
 
+#include <QCoreApplication>
+
 #include "core/NumberFormat.h"
 
 namespace ornis {
@@ -29,7 +31,7 @@ QString SheetStatusLine(const TdzSheetInfo& s, const QString& unit) {
 }
 
 QString RecordStatusLine(int record, int count) {
-  return QStringLiteral("当前数据: ") + QString::number(record) + QStringLiteral(" / ") + QString::number(count);
+  return QCoreApplication::translate("StatusLine", "当前数据: ") + QString::number(record) + QStringLiteral(" / ") + QString::number(count);
 }
 
 QString PointerStatusLine(Extended xMM, Extended yMM) {

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "core/SettingsStore.h"
+
 namespace ornis {
 
 namespace {
@@ -18,8 +20,25 @@ bool HasProgramTranslation(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString InterfaceLanguage(const QString& translationsFolder, const QLocale& locale) {
-  const QString full = locale.name();  // "ko_KR"
+QList<InterfaceLanguageChoice> InterfaceLanguageChoices() {
+  return {{QStringLiteral("zh_CN"), QStringLiteral("中文")},
+          {QStringLiteral("en"), QStringLiteral("English")},
+          {QStringLiteral("ko"), QStringLiteral("한국어")}};
+}
+
+QString StoredLanguageChoice(SettingsStore& store) {
+  const QString code = store.Raw().value(kLanguageSetting).toString();
+  for (const InterfaceLanguageChoice& c : InterfaceLanguageChoices())
+    if (c.code == code) return code;
+  return QString();
+}
+
+void StoreLanguageChoice(SettingsStore& store, const QString& code) {
+  store.WriteString(kLanguageSetting, code);
+}
+
+QString InterfaceLanguage(const QString& translationsFolder, const QLocale& locale, const QString& choice) {
+  const QString full = choice.isEmpty() ? locale.name() : QLocale(choice).name();  // "ko_KR"
   const QString language = full.section(QLatin1Char('_'), 0, 0);
   if (full == kSourceLanguage || language == kSourceLanguage.section(QLatin1Char('_'), 0, 0))
     return kSourceLanguage;
@@ -29,7 +48,7 @@ QString InterfaceLanguage(const QString& translationsFolder, const QLocale& loca
 }
 
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QString& translationsFolder) {
-  if (language != kSourceLanguage && HasProgramTranslation(translationsFolder, language)) {
+  if (HasProgramTranslation(translationsFolder, language)) {
     auto* own = new QTranslator(&app);
     if (own->load(kProgramCatalogue + language, translationsFolder))
       QCoreApplication::installTranslator(own);

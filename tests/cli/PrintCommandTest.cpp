@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "../print/PdfSupport.h"
 #include "PrintJobRecords.h"
@@ -368,4 +369,28 @@ TEST(BatchPrint, ErrorsGiveOneLineTheirExitCodeAndLeaveNoFile) {
   QFile kept(out);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+}
+
+TEST(BatchPrint, CtrlCStopsTheRunAndLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString design = dir.filePath("merge.dgn"), csv = dir.filePath("many.csv"), pdf = dir.filePath("out.pdf");
+  ASSERT_TRUE(WriteFile(design, Design({DataText("Name", 6, 12), FieldBarcode("Code")})));
+  ASSERT_TRUE(WriteFile(csv, Csv(50000)));
+  QProcess p;
+  p.start(QStringLiteral(ORNIS_BATCH), {"print", design, "--data", csv, "-o", pdf});
+  ASSERT_TRUE(p.waitForStarted());
+  // The progress line shows once the run has gone on for a second.
+  QByteArray err;
+  while (!err.contains("print: ") && p.state() == QProcess::Running) {
+    p.waitForReadyRead(1000);
+    err += p.readAllStandardError();
+  }
+  ASSERT_EQ(p.state(), QProcess::Running) << err.toStdString();
+  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+  ASSERT_TRUE(p.waitForFinished(120000));
+  err += p.readAllStandardError();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);  // the threads ended and the program returned
+  EXPECT_EQ(p.exitCode(), 130) << err.toStdString();
+  EXPECT_TRUE(err.contains("interrupted; nothing was printed")) << err.toStdString();
+  EXPECT_TRUE(Leftovers(dir).isEmpty()) << Leftovers(dir).join(' ').toStdString();
 }

@@ -122,3 +122,35 @@ TEST(PrintStream, PdfWrittenPageByPageEqualsTheKeptPreviewsPdf) {
     EXPECT_DOUBLE_EQ(wb[i].YMinMM, wa[i].YMinMM);
   }
 }
+
+TEST(PrintStream, ADrawingThreadWritesTheSamePagesHeadersIncluded) {
+  QTemporaryDir dir;
+  // Each page's header resolves its page tokens as the unthreaded stream does.
+  auto print = [&](const QString& path, bool threaded) {
+    TdzPreview preview;
+    preview.Header().SetVisible(true);
+    preview.Header().SetCaption(QStringLiteral("Sheet {PAGE} of {NUMPAGES}"));
+    preview.Footer().SetVisible(false);
+    QPrinter printer(QPrinter::HighResolution);
+    preview.SetUpPdf(printer, path);
+    TdzPageStream stream(threaded, 1);
+    EXPECT_TRUE(stream.Begin(preview, printer));
+    EXPECT_EQ(preview.PageSink()->AdoptsPages(), threaded);
+    Record(preview);
+    EXPECT_TRUE(stream.Finish());
+    EXPECT_FALSE(stream.Drawing());
+    EXPECT_EQ(stream.PagesPrinted(), 3);
+  };
+  const QString one = dir.filePath("one.pdf"), two = dir.filePath("two.pdf");
+  print(one, false);
+  print(two, true);
+  const std::vector<PdfWord> a = Words(one), b = Words(two);
+  ASSERT_EQ(a.size(), 6u + 3 * 4);
+  ASSERT_EQ(b.size(), a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(b[i].Page, a[i].Page);
+    EXPECT_EQ(b[i].Text, a[i].Text);
+    EXPECT_DOUBLE_EQ(b[i].XMinMM, a[i].XMinMM);
+    EXPECT_DOUBLE_EQ(b[i].YMinMM, a[i].YMinMM);
+  }
+}

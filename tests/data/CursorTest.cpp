@@ -15,11 +15,12 @@
 namespace ornis {
 namespace {
 
-class CursorTest : public ::testing::Test {
+class CursorTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("c.sqlite"));
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString path = NewSource(QStringLiteral("c"));
     test::MakeDataFile(path, QStringLiteral("[Name] VARCHAR(20), [City] VARCHAR(20), [Age] LONG"));
     conn.Open(path);
     g1 = test::AddGroup(conn, QStringLiteral("One"));
@@ -37,13 +38,12 @@ class CursorTest : public ::testing::Test {
     for (cur.First(); !cur.Eof(); cur.Next()) out << cur.FieldByName("Name").AsString();
     return out;
   }
-  QTemporaryDir dir;
   DataConnection conn{QStringLiteral("c")};
   DataCursor cur{&conn};
   qint64 g1 = 0, g2 = 0;
 };
 
-TEST_F(CursorTest, WalksInIndexOrderWithRecordNumbers) {
+TEST_P(CursorTest, WalksInIndexOrderWithRecordNumbers) {
   cur.SetIndexFieldNames(QStringLiteral("[Name]"));
   cur.Open();
   EXPECT_EQ(Names(), QStringList({"a", "b", "c", "d", "e"}));
@@ -76,7 +76,7 @@ TEST_F(CursorTest, WalksInIndexOrderWithRecordNumbers) {
 }
 
 // Listeners of a move see the flags of the new position.
-TEST_F(CursorTest, MovesTellListenersAfterTheFlagsAreSet) {
+TEST_P(CursorTest, MovesTellListenersAfterTheFlagsAreSet) {
   cur.Open();
   std::vector<std::pair<bool, bool>> seen;  // Bof, Eof when told
   QObject::connect(&cur, &DataCursor::CurrentChanged, [&] { seen.emplace_back(cur.Bof(), cur.Eof()); });
@@ -90,7 +90,7 @@ TEST_F(CursorTest, MovesTellListenersAfterTheFlagsAreSet) {
   EXPECT_EQ(seen, expected);
 }
 
-TEST_F(CursorTest, BookmarksSurviveRefreshAndReordering) {
+TEST_P(CursorTest, BookmarksSurviveRefreshAndReordering) {
   cur.SetIndexFieldNames(QStringLiteral("Name"));
   cur.Open();
   ASSERT_TRUE(cur.Locate(QStringLiteral("Name"), QStringLiteral("c")));
@@ -109,7 +109,7 @@ TEST_F(CursorTest, BookmarksSurviveRefreshAndReordering) {
   EXPECT_EQ(cur.FieldByName("Name").AsString(), "d");  // the next record takes its place
 }
 
-TEST_F(CursorTest, LocatesWholeAndPartialValuesInCursorOrder) {
+TEST_P(CursorTest, LocatesWholeAndPartialValuesInCursorOrder) {
   // U+20000 (CJK Extension B) is one character but two UTF-16 units.
   test::AddMember(conn, g1, {{"Name", "f"}, {"City", QString::fromUtf8("\xF0\xA0\x80\x80\xE5\xB8\x82")}, {"Age", 5}});
   cur.SetIndexFieldNames(QStringLiteral("[Age]"));
@@ -143,7 +143,7 @@ TEST_F(CursorTest, LocatesWholeAndPartialValuesInCursorOrder) {
   EXPECT_THROW(cur.Locate(QStringLiteral("Nope"), 1), DataError);
 }
 
-TEST_F(CursorTest, AppendNumbersAreNeverReused) {
+TEST_P(CursorTest, AppendNumbersAreNeverReused) {
   cur.Open();
   cur.Last();
   const qlonglong last = cur.FieldByName("Member_No").Value().toLongLong();
@@ -179,7 +179,7 @@ TEST_F(CursorTest, AppendNumbersAreNeverReused) {
   EXPECT_THROW(cur.FieldByName("Name").SetValue("x"), DataError);  // not editing
 }
 
-TEST_F(CursorTest, DetailFollowsItsMaster) {
+TEST_P(CursorTest, DetailFollowsItsMaster) {
   DataCursor groups(&conn);
   groups.SetTableName(kGroupTable);
   groups.Open();
@@ -205,7 +205,7 @@ TEST_F(CursorTest, DetailFollowsItsMaster) {
 
 // A detail record that cannot be saved stops its master from moving: the
 // error reaches whoever moved the master, and the edit stays as typed.
-TEST_F(CursorTest, DetailEditThatCannotBeSavedKeepsTheMasterWhereItWas) {
+TEST_P(CursorTest, DetailEditThatCannotBeSavedKeepsTheMasterWhereItWas) {
   ScriptedPrompts prompts;
   ScopedPrompts scoped(&prompts);
   DataCursor groups(&conn);
@@ -255,7 +255,7 @@ TEST_F(CursorTest, DetailEditThatCannotBeSavedKeepsTheMasterWhereItWas) {
   EXPECT_EQ(conn.CountRows(kMemberTable, {FilterTerm::Equal("Name", "bb")}), 1);
 }
 
-TEST_F(CursorTest, ClosingTheConnectionClosesItsCursors) {
+TEST_P(CursorTest, ClosingTheConnectionClosesItsCursors) {
   cur.Open();
   QSignalSpy closed(&cur, &DataCursor::AfterClose);
   conn.Close();
@@ -263,7 +263,7 @@ TEST_F(CursorTest, ClosingTheConnectionClosesItsCursors) {
   EXPECT_EQ(closed.count(), 1);
 }
 
-TEST_F(CursorTest, GridModelShowsVisibleFieldsAndPostsEdits) {
+TEST_P(CursorTest, GridModelShowsVisibleFieldsAndPostsEdits) {
   OpenMemberTable(cur, 3, 0, QStringLiteral("[Name]"));
   CursorTableModel model(&cur);
   ASSERT_EQ(model.columnCount(), 3);  // Checked, Member_No and Group_No hidden
@@ -294,6 +294,8 @@ TEST_F(CursorTest, GridModelShowsVisibleFieldsAndPostsEdits) {
   EXPECT_EQ(inserted.count(), 1);
   EXPECT_EQ(model.rowCount(), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CursorTest, test::kEngines, test::EngineName);
 
 }  // namespace
 }  // namespace ornis

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "PgTestCluster.h"
 #include "data/DataFiles.h"
 #include "data/JetStatement.h"
 
@@ -21,6 +22,27 @@ DataModuleFixture::DataModuleFixture() : dm(Folders()) {
   dm.SetUserFolder(dir.filePath(QStringLiteral("user")));
   dm.SetHost(&host);
   if (!dm.DataModuleCreate()) throw std::runtime_error("catalogue not connected");
+}
+
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
+  return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void EngineTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  if (GetParam() == Engine::Postgres) {
+    ORNIS_REQUIRE_PG_CLUSTER(cluster);
+    (void)cluster;
+  }
+}
+
+QString EngineTest::NewSource(const QString& stem) const {
+  if (GetParam() == Engine::Sqlite) return dir.filePath(stem + QStringLiteral(".sqlite"));
+  QString why;
+  bool installed = false;
+  PgTestCluster* cluster = PgTestCluster::Get(&why, &installed);
+  if (!cluster) throw std::runtime_error(why.toStdString());
+  return cluster->Address(PgTestCluster::NewSchema(stem));
 }
 
 void MakeDataFile(const QString& path, const QString& columnDefinitions) {

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by the data tests: temporary folders, data files made with
 // the program's own code, and a data module over the built catalogue.
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
+#include <string>
 
 #include "core/Prompts.h"
 #include "data/DataConnection.h"
@@ -64,7 +67,26 @@ struct DataModuleFixture {
 // The folder of the built catalogue (with a trailing separator).
 QString StagedHomeFolder();
 
-// Makes a data file with TB_GROUP and TB_MEMBER and the given data columns.
+// The engines the data layer runs on: the embedded one and the server (the
+// private test cluster).
+enum class Engine { Sqlite, Postgres };
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info);
+inline const auto kEngines = ::testing::Values(Engine::Sqlite, Engine::Postgres);
+
+// A test run on each engine. SetUp skips a server test when the server
+// programs are not installed; subclasses call it first and return when
+// IsSkipped().
+class EngineTest : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override;
+  // Where a new data source goes: a file in dir, or a schema not used
+  // before on the test cluster.
+  QString NewSource(const QString& stem) const;
+  QTemporaryDir dir;
+};
+
+// Makes a data file (or server schema) with TB_GROUP and TB_MEMBER and the
+// given data columns.
 void MakeDataFile(const QString& path, const QString& columnDefinitions);
 // Appends a group and returns its number.
 qint64 AddGroup(DataConnection& c, const QString& name);

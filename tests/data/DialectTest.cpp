@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -17,22 +18,22 @@
 namespace ornis {
 namespace {
 
-class DialectTest : public ::testing::Test {
+class DialectTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    path = dir.filePath(QStringLiteral("t.sqlite"));
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    path = NewSource(QStringLiteral("t"));
     CreateDataFileAtomically(path, kDataFileApplicationId, kDataFileVersion, nullptr);
     conn.Open(path);
   }
-  QTemporaryDir dir;
   QString path;
   DataConnection conn{QStringLiteral("test")};
 };
 
 // Every type word (and the synonyms tables are written with) comes back as
 // the type word the column-definition builders write for it.
-TEST_F(DialectTest, EveryTypeWordRoundTrips) {
+TEST_P(DialectTest, EveryTypeWordRoundTrips) {
   struct Case {
     const char* declared;
     StoredType stored;
@@ -61,7 +62,9 @@ TEST_F(DialectTest, EveryTypeWordRoundTrips) {
       {"OLEOBJECT", StoredType::Blob, 0, ""},
   };
   int n = 0;
-  for (const Case& c : cases) {
+  for (Case c : cases) {
+    // The server keeps bytes of any length: fixed-length bytes come back as a blob.
+    if (GetParam() == test::Engine::Postgres && c.stored == StoredType::Bytes) c = {c.declared, StoredType::Blob, 0, ""};
     const QString table = QStringLiteral("T%1").arg(n++);
     conn.ExecuteSql(QStringLiteral("CREATE TABLE %1 (Id AUTOINCREMENT PRIMARY KEY, [Value] %2)")
                         .arg(table, QLatin1String(c.declared)));
@@ -77,7 +80,7 @@ TEST_F(DialectTest, EveryTypeWordRoundTrips) {
 
 // Texts keep their text where the type means text, numbers become numbers,
 // Yes/No columns are never null, and a text longer than its column is refused.
-TEST_F(DialectTest, ValuesKeepTheAffinityOfTheirType) {
+TEST_P(DialectTest, ValuesKeepTheAffinityOfTheirType) {
   conn.ExecuteSql(QStringLiteral(
       "CREATE TABLE T (Id AUTOINCREMENT PRIMARY KEY, Memo MEMO, Code VARCHAR(5), Num LONG, Price CURRENCY, "
       "Flag LOGICAL, Born DATETIME)"));
@@ -99,14 +102,16 @@ TEST_F(DialectTest, ValuesKeepTheAffinityOfTheirType) {
   EXPECT_THROW(conn.InsertRow(QStringLiteral("T"), {{"Num", "forty"}}), DataError);
   // The engine keeps the size too, for writers that bypass the checks.
   QSqlQuery raw(conn.Database());
-  EXPECT_FALSE(raw.exec(QStringLiteral("INSERT INTO T (Code) VALUES ('123456')")));
-  EXPECT_EQ(conn.CountRows(QStringLiteral("T")), 1);
+  EXPECT_TRUE(raw.exec(QStringLiteral("INSERT INTO \"T\" (\"Code\") VALUES ('12345')"))) << raw.lastError().text().toStdString();
+  EXPECT_FALSE(raw.exec(QStringLiteral("INSERT INTO \"T\" (\"Code\") VALUES ('123456')")));
+  EXPECT_EQ(conn.CountRows(QStringLiteral("T")), 2);
 }
 
-TEST_F(DialectTest, MultiColumnAlterRunsAsOneTransaction) {
-  test::MakeDataFile(dir.filePath("m.sqlite"), QStringLiteral("[Name] VARCHAR(20)"));
+TEST_P(DialectTest, MultiColumnAlterRunsAsOneTransaction) {
+  const QString source = NewSource(QStringLiteral("m"));
+  test::MakeDataFile(source, QStringLiteral("[Name] VARCHAR(20)"));
   DataConnection m(QStringLiteral("m"));
-  m.Open(dir.filePath("m.sqlite"));
+  m.Open(source);
   m.ExecuteSql(QStringLiteral("ALTER TABLE TB_MEMBER ADD [A] LONG, [B] MEMO"));
   QStringList names;
   for (const ColumnInfo& c : m.Columns(kMemberTable)) names << c.name;
@@ -174,7 +179,8 @@ TEST(InjectionTest, HostileNamesLeaveEveryTableIntact) {
 
 // Names and paths from files are never read as message patterns: what
 // they hold stays in the message as it is.
-TEST_F(DialectTest, MessagesKeepNamesAndPathsAsTheyAre) {
+TEST(DialectMessagesTest, MessagesKeepNamesAndPathsAsTheyAre) {
+  QTemporaryDir dir;
   ColumnInfo column;
   column.name = QStringLiteral("A%1");
   column.type = StoredType::Text;
@@ -199,6 +205,8 @@ TEST_F(DialectTest, MessagesKeepNamesAndPathsAsTheyAre) {
     EXPECT_EQ(e.Message(), csv + ", line 2: 3 fields, but the header names 2");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DialectTest, test::kEngines, test::EngineName);
 
 }  // namespace
 }  // namespace ornis

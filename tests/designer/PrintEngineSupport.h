@@ -88,8 +88,8 @@ class Probe : public TDZGraphic, public TSerialNumbered {
     const PrintClips clips = BuildPrintClips(*Surface(), left, top, clipX, clipY);
     preview.Canvas().Brush = TdzBrush{clBlack, bsSolid};
     preview.Canvas().Pen = TdzPen{clBlack, psClear, 1};
-    const auto& page = preview.Page(preview.PageNumber());
-    ProbeHit hit{id_, preview.PageNumber(), left, top, clipX, clipY,
+    const auto& page = preview.Page(preview.RecordingPageNumber());
+    ProbeHit hit{id_, preview.RecordingPageNumber(), left, top, clipX, clipY,
                  data_ ? data_->Current() : QString(), CurrentNo, page.Objects.size()};
     preview.Canvas().Rectangle(ucMillimetres, left + LeftMM(), top + TopMM(), left + LeftMM() + WidthMM(),
                                top + TopMM() + HeightMM(), clips.Outer, clips.Inner);

@@ -8,6 +8,7 @@
 #include <QTime>
 #include <optional>
 
+#include "core/TranslatedText.h"
 #include "data/DataConnection.h"
 #include "data/DataError.h"
 #include "data/DataFiles.h"
@@ -15,6 +16,7 @@
 #include "data/import/ConnectionTableSource.h"
 #include "data/import/ConvertTexts.h"
 #include "data/import/ImportSources.h"
+#include "data/server/ServerAddress.h"
 
 namespace ornis {
 
@@ -540,12 +542,13 @@ ConvertResult ConvertDataFile(const TableSource& source, DataFileKind kind, cons
 }
 
 ConvertSource::ConvertSource(const QString& path) {
-  if (!QFileInfo(path).isFile()) throw DataError(QLatin1Char('\'') + path + QStringLiteral("' does not exist."));
+  const bool server = IsServerAddress(path);
+  if (!server && !QFileInfo(path).isFile()) throw DataError(QLatin1Char('\'') + path + QStringLiteral("' does not exist."));
   RegisterImportSources();
-  spec_ = DataSourceFor(path);
+  spec_ = server ? DataSourceSpec{DataFileKind::Sqlite, QString(), path, false, QString(), path} : DataSourceFor(path);
   if (spec_.kind == DataFileKind::Sqlite) {
     connection_ = std::make_unique<DataConnection>(QStringLiteral("convert-source"));
-    connection_->Open(QFileInfo(path).absoluteFilePath(), true);
+    connection_->Open(server ? path : QFileInfo(path).absoluteFilePath(), true);
     tables_ = std::make_unique<ConnectionTableSource>(*connection_);
   } else {
     tables_ = CreateTableSource(spec_);
@@ -568,8 +571,9 @@ ConvertResult ConvertDataFile(const QString& sourcePath, const QString& targetPa
   ConvertResult result;
   try {
     const QFileInfo source(sourcePath);
-    if (!source.isFile()) throw DataError(QLatin1Char('\'') + sourcePath + QStringLiteral("' does not exist."));
-    if (source.absoluteFilePath() == QFileInfo(targetPath).absoluteFilePath() ||
+    if (!IsServerAddress(sourcePath) && !source.isFile())
+      throw DataError(QLatin1Char('\'') + sourcePath + QStringLiteral("' does not exist."));
+    if (sourcePath == targetPath || source.absoluteFilePath() == QFileInfo(targetPath).absoluteFilePath() ||
         (QFileInfo::exists(targetPath) && source.canonicalFilePath() == QFileInfo(targetPath).canonicalFilePath()))
       throw DataError(QStringLiteral("The source and the target are the same file."));
     const ConvertSource opened(sourcePath);
@@ -585,8 +589,8 @@ ConvertResult ConvertDataFile(const QString& sourcePath, const QString& targetPa
 }
 
 QString ConvertFailureText(const QString& reason) {
-  if (reason.isEmpty()) return converttext::kConvertFailed;
-  return converttext::kConvertFailed + QLatin1Char('\n') + reason;
+  if (reason.isEmpty()) return Translated("ConvertTexts", converttext::kConvertFailed);
+  return Translated("ConvertTexts", converttext::kConvertFailed) + QLatin1Char('\n') + reason;
 }
 
 }  // namespace ornis

@@ -1,5 +1,6 @@
 #include "data/maintenance/FieldNames.h"
 
+#include "core/TranslatedText.h"
 #include "data/Schema.h"
 #include "data/maintenance/MaintenanceTexts.h"
 
@@ -36,10 +37,10 @@ QString FieldNameProblemText(FieldNameProblem problem) {
   using namespace maintenancetext;
   switch (problem) {
     case FieldNameProblem::None: break;
-    case FieldNameProblem::Invalid: return kInvalidName;
-    case FieldNameProblem::Reserved: return kReservedName;
-    case FieldNameProblem::InCurrentFields: return kInCurrentFields;
-    case FieldNameProblem::AlreadyAdded: return kAlreadyAdded;
+    case FieldNameProblem::Invalid: return Translated("MaintenanceTexts", kInvalidName);
+    case FieldNameProblem::Reserved: return Translated("MaintenanceTexts", kReservedName);
+    case FieldNameProblem::InCurrentFields: return Translated("MaintenanceTexts", kInCurrentFields);
+    case FieldNameProblem::AlreadyAdded: return Translated("MaintenanceTexts", kAlreadyAdded);
   }
   return QString();
 }

@@ -23,10 +23,10 @@ TPictureKind StoredPicture::DetectKind(const QByteArray& b) {
 }
 
 QString StoredPicture::OpenFilter() {
-  return QStringLiteral(
-      "所有图像 (*.bmp;*.ico;*.wmf;*.emf;*.jpg;*.jpeg;*.gif)|*.bmp;*.ico;*.wmf;*.emf;*.jpg;*.jpeg;*.gif|"
-      "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|"
-      "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
+  return QCoreApplication::translate("StoredPicture", "所有图像") +
+         QStringLiteral(" (*.bmp;*.ico;*.wmf;*.emf;*.jpg;*.jpeg;*.gif)|*.bmp;*.ico;*.wmf;*.emf;*.jpg;*.jpeg;*.gif|"
+                        "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|"
+                        "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif");
 }
 
 StoredPicture StoredPicture::FromBytes(TPictureKind kind, const QByteArray& bytes, const TJpegOptions& options) {
@@ -72,9 +72,9 @@ QByteArray StoredPicture::ReadFileBytes(const QString& fileName) {
   bool tooLarge = false;
   if (!ReadWholeFile(fileName, picture_limits::kMaxBytes, &bytes, &reason, {}, &tooLarge)) {
     if (tooLarge)
-      throw PictureError(QStringLiteral("图像文件 \"%1\" 太大, 无法读取. (over %2 bytes)")
+      throw PictureError(QCoreApplication::translate("StoredPicture", "图像文件 \"%1\" 太大, 无法读取. (over %2 bytes)")
                              .arg(fileName, QString::number(picture_limits::kMaxBytes)));
-    throw PictureError(QStringLiteral("无法打开图像文件 \"%1\". (%2)").arg(fileName, reason));
+    throw PictureError(QCoreApplication::translate("StoredPicture", "无法打开图像文件 \"%1\". (%2)").arg(fileName, reason));
   }
   return bytes;
 }

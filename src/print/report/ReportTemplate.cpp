@@ -16,7 +16,10 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ReportTemplate", text); }
+// The texts of this file, translated under the context "ReportTemplate".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ReportTemplate)
+};
 
 const char* const kFileComment = "# Pavorin Ornis Flex 6 Report Template File";
 
@@ -105,7 +108,7 @@ class Reader {
 
   std::int64_t Integer(const QString& key, const QString& value, std::int64_t low, std::int64_t high) const {
     const auto v = ParseInteger(value);
-    if (!v) Fail(Tr("\"%1\" 不是整数 (%2).").arg(value, key));
+    if (!v) Fail(QCoreApplication::translate("ReportTemplate", "\"%1\" 不是整数 (%2).").arg(value, key));
     if (*v < low || *v > high) OutOfRange(key, value, QString::number(low), QString::number(high));
     return *v;
   }
@@ -120,14 +123,14 @@ class Reader {
   // lowOpen: the value must lie above low.
   Extended Length(const QString& key, const QString& value, Extended low, Extended high, bool lowOpen = false) const {
     const auto v = ParseLength(value);
-    if (!v) Fail(Tr("\"%1\" 不是数值 (%2).").arg(value, key));
+    if (!v) Fail(TTexts::tr("\"%1\" 不是数值 (%2).").arg(value, key));
     if (*v < low || (lowOpen && *v == low) || *v > high)
       OutOfRange(key, value, (lowOpen ? QStringLiteral(">") : QString()) + LengthText(low), LengthText(high));
     return *v;
   }
   [[noreturn]] void OutOfRange(const QString& key, const QString& value, const QString& low,
                                const QString& high) const {
-    Fail(Tr("%1=%2 超出范围 %3 .. %4.").arg(key, value, low, high));
+    Fail(TTexts::tr("%1=%2 超出范围 %3 .. %4.").arg(key, value, low, high));
   }
 
  private:
@@ -236,8 +239,8 @@ void ReadColumnKey(const Reader& r, TdzColumnInfo& column, ColumnLines& lines, i
 }
 
 QString FileMessage(const QString& fileName, int line, const QString& message) {
-  if (line <= 0) return Tr("报告模板 %1: %2").arg(fileName, message);
-  return Tr("报告模板 %1, 第 %2 行: %3").arg(fileName).arg(line).arg(message);
+  if (line <= 0) return TTexts::tr("报告模板 %1: %2").arg(fileName, message);
+  return TTexts::tr("报告模板 %1, 第 %2 行: %3").arg(fileName).arg(line).arg(message);
 }
 
 }  // namespace
@@ -381,7 +384,7 @@ bool ReadTemplate(const QByteArray& bytes, const QString& fileName, TReportTempl
     if (error) *error = FileMessage(fileName, line, message);
     return false;
   };
-  if (bytes.size() > kMaxTemplateBytes) return fail(0, Tr("文件大于 1 MB."));
+  if (bytes.size() > kMaxTemplateBytes) return fail(0, TTexts::tr("文件大于 1 MB."));
 
   // Lines of raw bytes first, to check their length before decoding.
   QByteArray body = bytes;
@@ -393,7 +396,7 @@ bool ReadTemplate(const QByteArray& bytes, const QString& fileName, TReportTempl
     for (;;) {
       const qsizetype end = body.indexOf('\n', start);
       const qsizetype length = (end < 0 ? body.size() : end) - start;
-      if (length > kMaxTemplateLineBytes) return fail(line, Tr("行长于 64 KB."));
+      if (length > kMaxTemplateLineBytes) return fail(line, TTexts::tr("行长于 64 KB."));
       if (end < 0) break;
       start = end + 1;
       ++line;
@@ -432,7 +435,7 @@ bool ReadTemplate(const QByteArray& bytes, const QString& fileName, TReportTempl
       if (key == QLatin1String("FIELDNAME")) {
         if (inColumns) close();
         if (static_cast<int>(result.Columns.size()) >= kMaxTemplateColumns)
-          reader.Fail(Tr("报告最多有 %1 个字段.").arg(kMaxTemplateColumns));
+          reader.Fail(TTexts::tr("报告最多有 %1 个字段.").arg(kMaxTemplateColumns));
         column = NewColumn(value);
         columnLines = ColumnLines();
         inColumns = true;
@@ -494,7 +497,7 @@ bool SaveTemplate(const TReportTemplate& report, const QString& path, QString* e
   FileOutput file(path);
   const QByteArray bytes = WriteTemplate(report, page);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit()) {
-    if (error) *error = Tr("无法保存报告模板 %1: %2").arg(path, file.errorString());
+    if (error) *error = TTexts::tr("无法保存报告模板 %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;
@@ -503,14 +506,14 @@ bool SaveTemplate(const TReportTemplate& report, const QString& path, QString* e
 bool LoadTemplate(const QString& path, TReportTemplate& out, QString* error, const CodePage& page) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = Tr("无法打开报告模板 %1: %2").arg(path, file.errorString());
+    if (error) *error = TTexts::tr("无法打开报告模板 %1: %2").arg(path, file.errorString());
     return false;
   }
   // At most one byte more than allowed, so that a larger file is refused
   // without reading it whole (also for files whose size is unknown).
   const QByteArray bytes = file.read(kMaxTemplateBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = Tr("无法读取报告模板 %1: %2").arg(path, file.errorString());
+    if (error) *error = TTexts::tr("无法读取报告模板 %1: %2").arg(path, file.errorString());
     return false;
   }
   return ReadTemplate(bytes, path, out, error, page);

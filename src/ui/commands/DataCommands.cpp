@@ -25,6 +25,7 @@
 #include "ui/MainDataHost.h"
 #include "ui/StatusLine.h"
 #include "data/import/ImportSources.h"
+#include "data/server/ServerAddress.h"
 #include "ui/convert/ConvertCommands.h"
 #include "ui/database/DatabaseCommands.h"
 
@@ -33,20 +34,20 @@ namespace ornis {
 void TfmMain::CreateDataActions() {
   // The grid of the active table, under the surface.
   auto* data = dataTable_ = new TDataTableDock(this, designer_);
-  AddAction(QStringLiteral("AddressNewCmd"), QStringLiteral("新建(&R)..."), [this] { NewAddressBook(); });
-  AddAction(QStringLiteral("AddressOpenCmd"), QStringLiteral("打开(&T)..."), [this] { OpenDataFile(QString(), true); });
-  AddAction(QStringLiteral("DataFileNewCmd"), QStringLiteral("新建(&N)..."), [this] { NewDataFile(); });
-  AddAction(QStringLiteral("DataFileOpenCmd"), QStringLiteral("打开(&O)..."), [this] { OpenDataFile(); })
-      ->setStatusTip(QStringLiteral("打开 (*.db, *.dbf, *.xls, *.csv) "));
-  AddAction(QStringLiteral("DataCloseCmd"), QStringLiteral("资料关闭(&C)"), [this] { CloseActiveData(); },
+  AddAction(QStringLiteral("AddressNewCmd"), tr("新建(&R)..."), [this] { NewAddressBook(); });
+  AddAction(QStringLiteral("AddressOpenCmd"), tr("打开(&T)..."), [this] { OpenDataFile(QString(), true); });
+  AddAction(QStringLiteral("DataFileNewCmd"), tr("新建(&N)..."), [this] { NewDataFile(); });
+  AddAction(QStringLiteral("DataFileOpenCmd"), tr("打开(&O)..."), [this] { OpenDataFile(); })
+      ->setStatusTip(tr("打开 (*.db, *.dbf, *.xls, *.csv) "));
+  AddAction(QStringLiteral("DataCloseCmd"), tr("资料关闭(&C)"), [this] { CloseActiveData(); },
             QKeySequence(), TRule::TableOpen);
-  AddAction(QStringLiteral("DataSaveAsCmd"), QStringLiteral("另存为(&A)..."), [this] { SaveDataFileAs(); },
+  AddAction(QStringLiteral("DataSaveAsCmd"), tr("另存为(&A)..."), [this] { SaveDataFileAs(); },
             QKeySequence(), TRule::TableOpen);
-  AddAction(QStringLiteral("DataExportCmd"), QStringLiteral("另存为文本 (Excel) 文件(&X)..."), [this] { ExportData(); },
+  AddAction(QStringLiteral("DataExportCmd"), tr("另存为文本 (Excel) 文件(&X)..."), [this] { ExportData(); },
             QKeySequence(), TRule::TableOpen);
   // The data window on the current group, range and order; the active table
   // is reopened with what it ends on.
-  AddAction(QStringLiteral("DataCurrentCmd"), QStringLiteral("当前数据(&E)..."), [this] {
+  AddAction(QStringLiteral("DataCurrentCmd"), tr("当前数据(&E)..."), [this] {
     DataCursor* table = ActiveMemberTable();
     if (!table || !dataHost_) return;
     qint64 groupNo = -1;
@@ -54,21 +55,21 @@ void TfmMain::CreateDataActions() {
       if (auto f = table->FindField(QStringLiteral("Group_No"))) groupNo = f->Value().toLongLong();
     const DataWindowOutcome o = dataHost_->RunWindow(false, DataFilterMode, groupNo, DataIndexFields);
     ReopenActiveMemberTable(o.printRange, o.groupNo, o.sortOrder);
-  }, QKeySequence(), TRule::DesignAndTable)->setIconText(QStringLiteral("当前数据"));
-  AddAction(QStringLiteral("DataFirstCmd"), QStringLiteral("首记录(&F)"), [data] { data->First(); }, QKeySequence(),
+  }, QKeySequence(), TRule::DesignAndTable)->setIconText(tr("当前数据"));
+  AddAction(QStringLiteral("DataFirstCmd"), tr("首记录(&F)"), [data] { data->First(); }, QKeySequence(),
             TRule::CanMoveBack);
-  AddAction(QStringLiteral("DataPrevCmd"), QStringLiteral("上一记录(&P)"), [data] { data->Prior(); }, QKeySequence(),
+  AddAction(QStringLiteral("DataPrevCmd"), tr("上一记录(&P)"), [data] { data->Prior(); }, QKeySequence(),
             TRule::CanMoveBack);
-  AddAction(QStringLiteral("DataNextCmd"), QStringLiteral("下一记录(&N)"), [data] { data->Next(); }, QKeySequence(),
+  AddAction(QStringLiteral("DataNextCmd"), tr("下一记录(&N)"), [data] { data->Next(); }, QKeySequence(),
             TRule::CanMoveOn);
-  AddAction(QStringLiteral("DataLastCmd"), QStringLiteral("末记录(&L)"), [data] { data->Last(); }, QKeySequence(),
+  AddAction(QStringLiteral("DataLastCmd"), tr("末记录(&L)"), [data] { data->Last(); }, QKeySequence(),
             TRule::CanMoveOn);
-  AddAction(QStringLiteral("DataRandomCmd"), QStringLiteral("任意记录(&S)..."),
+  AddAction(QStringLiteral("DataRandomCmd"), tr("任意记录(&S)..."),
             [this] { RunDataSearch(ActiveMemberTable(), this); }, QKeySequence(), TRule::CanSearch);
-  AddAction(QStringLiteral("DataModifyCmd"), QStringLiteral("数据结构修改(&Y)..."),
+  AddAction(QStringLiteral("DataModifyCmd"), tr("数据结构修改(&Y)..."),
             [this] { RunModifyDataStructure(*dm_, ActiveMemberTable(), this); }, QKeySequence(), TRule::TableOpen);
-  AddAction(QStringLiteral("DataCompactCmd"), QStringLiteral("恢复并压缩文件(&Z)..."), [this] {
-    const QString path = UserPrompts().ChooseOpenFile(QStringLiteral("恢复并压缩文件"), datatext::kDataFileFilter,
+  AddAction(QStringLiteral("DataCompactCmd"), tr("恢复并压缩文件(&Z)..."), [this] {
+    const QString path = UserPrompts().ChooseOpenFile(tr("恢复并压缩文件"), datatext::kDataFileFilter,
                                                       folders_.DataFolder);
     if (!path.isEmpty()) RunCompactDataFile(*dm_, path, this);
   });
@@ -99,8 +100,8 @@ void TfmMain::FillRecentDataMenu(QMenu* menu, bool addressBooks) {
     menu->addAction(QStringLiteral("&") + QString::number(n++) + QLatin1Char(' ') + RecentList::MenuText(file), this,
                     [this, file, addressBooks] {
                       RecentList& l = addressBooks ? recent_.addressFiles : recent_.dataFiles;
-                      if (!QFileInfo(file).isFile()) {
-                        UserPrompts().ShowError(QLatin1Char('\'') + file + QStringLiteral("' 无法打开文件."));
+                      if (!IsServerAddress(file) && !QFileInfo(file).isFile()) {
+                        UserPrompts().ShowError(QLatin1Char('\'') + file + tr("' 无法打开文件."));
                         l.Remove(file);
                         emit RecentFilesChanged();
                         return;
@@ -112,7 +113,7 @@ void TfmMain::FillRecentDataMenu(QMenu* menu, bool addressBooks) {
 }
 
 void TfmMain::NewAddressBook() {
-  const QString path = UserPrompts().ChooseSaveFile(QStringLiteral("地址簿新建"), datatext::kDataFileFilter,
+  const QString path = UserPrompts().ChooseSaveFile(tr("地址簿新建"), datatext::kDataFileFilter,
                                                     folders_.AddressFolder, kDataFileExtension);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !UserPrompts().AskYesNo(datatext::ReplaceExisting(path))) return;
@@ -126,7 +127,7 @@ void TfmMain::NewAddressBook() {
 }
 
 void TfmMain::NewDataFile() {
-  const QString path = UserPrompts().ChooseSaveFile(QStringLiteral("数据文件新建"), datatext::kDataFileFilter,
+  const QString path = UserPrompts().ChooseSaveFile(tr("数据文件新建"), datatext::kDataFileFilter,
                                                     folders_.DataFolder, kDataFileExtension);
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path) && !UserPrompts().AskYesNo(datatext::ReplaceExisting(path))) return;
@@ -139,12 +140,12 @@ void TfmMain::NewDataFile() {
 void TfmMain::SaveDataFileAs() {
   if (!ActiveMemberTable()) return;
   const QString source = dm_->connData1.FilePath();
-  const QString name = UserPrompts().ChooseSaveFile(QStringLiteral("另存为"), datatext::kDataFileFilter,
+  const QString name = UserPrompts().ChooseSaveFile(tr("另存为"), datatext::kDataFileFilter,
                                                     source, kDataFileExtension);
   if (name.isEmpty()) return;
   const QFileInfo target(name);
   if (target.exists() && target.canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
-    UserPrompts().ShowError(QStringLiteral("与原文件同名. 请重试."));
+    UserPrompts().ShowError(tr("与原文件同名. 请重试."));
     return;
   }
   if (target.exists() && !UserPrompts().AskYesNo(cmdtext::ReplaceFileQuestion(name)))
@@ -156,7 +157,7 @@ void TfmMain::SaveDataFileAs() {
   StagedOutput temp(name, {.RegularOnly = true});
   QString error;
   if (!temp.Begin(&error)) {
-    UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法打开文件.") + QStringLiteral(" (") +
+    UserPrompts().ShowError(QLatin1Char('\'') + name + tr("' 无法打开文件.") + QStringLiteral(" (") +
                             error + QLatin1Char(')'));
     return;
   }
@@ -167,7 +168,7 @@ void TfmMain::SaveDataFileAs() {
     return;
   }
   if (!temp.Commit(&error)) {
-    UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法打开文件.") + QStringLiteral(" (") +
+    UserPrompts().ShowError(QLatin1Char('\'') + name + tr("' 无法打开文件.") + QStringLiteral(" (") +
                             error + QLatin1Char(')'));
     return;
   }
@@ -227,7 +228,7 @@ DataCursor* TfmMain::ActiveMemberTable() const {
 void TfmMain::ReopenActiveMemberTable(int range, int groupNo, const QString& sortOrder) {
   try {
     if (!dm_->connData1.FindTable(kMemberTable))
-      throw DataError(kNoMemberTableMessage);
+      throw DataError(QCoreApplication::translate("ornis::TfmMain", kNoMemberTableMessage));
     OpenMemberTable(*activeTable_, range, groupNo, sortOrder);
   } catch (const DataError& e) {
     activeTable_->Close();
@@ -244,7 +245,7 @@ void TfmMain::ReopenActiveMemberTable(int range, int groupNo, const QString& sor
 void TfmMain::OpenDataFile(const QString& path, bool addressBook) {
   QString file = path;
   if (file.isEmpty()) {
-    file = UserPrompts().ChooseOpenFile(addressBook ? QStringLiteral("地址簿打开") : QStringLiteral("数据文件打开"),
+    file = UserPrompts().ChooseOpenFile(addressBook ? tr("地址簿打开") : tr("数据文件打开"),
                                         addressBook ? kOpenAddressBookFilter : kOpenDataFileFilter,
                                         addressBook ? folders_.AddressFolder : folders_.DataFolder);
     if (file.isEmpty()) return;
@@ -275,8 +276,9 @@ void TfmMain::DataTableChanged() {
 
 void TfmMain::TakeOverDataLink(const DesignDataLink& link) {
   if (link.DataFileName.isEmpty()) return;
-  if (!QFileInfo::exists(link.DataFileName)) {
-    UserPrompts().ShowWarning(link.DataFileName + QStringLiteral("无法打开文件."));
+  // A server address is checked by connecting to it.
+  if (!IsServerAddress(link.DataFileName) && !QFileInfo::exists(link.DataFileName)) {
+    UserPrompts().ShowWarning(link.DataFileName + tr("无法打开文件."));
     return;
   }
   ActiveDataKind = link.DataKind;

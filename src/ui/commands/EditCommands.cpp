@@ -10,24 +10,24 @@
 namespace ornis {
 
 void TfmMain::CreateEditActions() {
-  AddAction(QStringLiteral("EditUndoCmd"), QStringLiteral("撤消(&U)"), [this] { designer_->Undo(); },
+  AddAction(QStringLiteral("EditUndoCmd"), tr("撤消(&U)"), [this] { designer_->Undo(); },
             QKeySequence(Qt::CTRL | Qt::Key_Z), TRule::CanUndo);
-  QAction* redo = AddAction(QStringLiteral("EditRedoCmd"), QStringLiteral("重做(&R)"), [this] { designer_->Redo(); },
+  QAction* redo = AddAction(QStringLiteral("EditRedoCmd"), tr("重做(&R)"), [this] { designer_->Redo(); },
                             QKeySequence(Qt::CTRL | Qt::Key_Y), TRule::CanRedo);
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  AddAction(QStringLiteral("EditCutCmd"), QStringLiteral("剪切(&T)"), [this] { designer_->Cut(); },
+  AddAction(QStringLiteral("EditCutCmd"), tr("剪切(&T)"), [this] { designer_->Cut(); },
             QKeySequence(Qt::CTRL | Qt::Key_X), TRule::HasSelection);
-  AddAction(QStringLiteral("EditCopyCmd"), QStringLiteral("复制(&C)"), [this] { designer_->CopySelection(); },
+  AddAction(QStringLiteral("EditCopyCmd"), tr("复制(&C)"), [this] { designer_->CopySelection(); },
             QKeySequence(Qt::CTRL | Qt::Key_C), TRule::HasSelection);
-  AddAction(QStringLiteral("EditPasteCmd"), QStringLiteral("粘贴(&P)"), [this] { designer_->PasteObjects(true); },
+  AddAction(QStringLiteral("EditPasteCmd"), tr("粘贴(&P)"), [this] { designer_->PasteObjects(true); },
             QKeySequence(Qt::CTRL | Qt::Key_V), TRule::CanPaste);
-  AddAction(QStringLiteral("EditDeleteCmd"), QStringLiteral("删除(&D)"), [this] {
+  AddAction(QStringLiteral("EditDeleteCmd"), tr("删除(&D)"), [this] {
     if (!designer_->TextEditing()) designer_->DeleteSelection();
   }, QKeySequence(Qt::Key_Delete), TRule::HasSelection);
-  AddAction(QStringLiteral("EditSelectAllCmd"), QStringLiteral("全选(&Z)"), [this] {
+  AddAction(QStringLiteral("EditSelectAllCmd"), tr("全选(&Z)"), [this] {
     if (!designer_->TextEditing()) designer_->SelectAll();
   }, QKeySequence(Qt::CTRL | Qt::Key_A), TRule::NotEditing);
-  AddAction(QStringLiteral("EditPropertyCmd"), QStringLiteral("属性(&G)..."), [this] {
+  AddAction(QStringLiteral("EditPropertyCmd"), tr("属性(&G)..."), [this] {
     if (!designer_->TextEditing()) designer_->EditSelectedProperties();
   }, QKeySequence(), TRule::FirstIsObject);
   // Keys of the surface only: the in-place editor has its own.

@@ -18,21 +18,21 @@ namespace ornis {
 using namespace cmdtext;
 
 void TfmMain::CreateFileActions() {
-  AddAction(QStringLiteral("FileNewCmd"), QStringLiteral("新建(&N)..."), [this] { FileNew(); },
+  AddAction(QStringLiteral("FileNewCmd"), tr("新建(&N)..."), [this] { FileNew(); },
             QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddAction(QStringLiteral("FileOpenCmd"), QStringLiteral("打开(&O)..."), [this] { FileOpen(); },
+  AddAction(QStringLiteral("FileOpenCmd"), tr("打开(&O)..."), [this] { FileOpen(); },
             QKeySequence(Qt::CTRL | Qt::Key_O));
-  AddAction(QStringLiteral("FileCloseCmd"), QStringLiteral("关闭(&C)"), [this] { FileClose(); },
+  AddAction(QStringLiteral("FileCloseCmd"), tr("关闭(&C)"), [this] { FileClose(); },
             QKeySequence(Qt::CTRL | Qt::Key_W), TRule::DesignOpen);
-  AddAction(QStringLiteral("FileSaveCmd"), QStringLiteral("保存(&S)"), [this] { FileSave(); },
+  AddAction(QStringLiteral("FileSaveCmd"), tr("保存(&S)"), [this] { FileSave(); },
             QKeySequence(Qt::CTRL | Qt::Key_S), TRule::DesignModified);
-  AddAction(QStringLiteral("FileSaveAsCmd"), QStringLiteral("另存为(&A)..."), [this] { FileSaveAs(); },
+  AddAction(QStringLiteral("FileSaveAsCmd"), tr("另存为(&A)..."), [this] { FileSaveAs(); },
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), TRule::DesignOpen);
-  AddAction(QStringLiteral("EditFileToClip"), QStringLiteral("打开剪辑文件(&K)..."), [this] { LoadClipFile(); },
+  AddAction(QStringLiteral("EditFileToClip"), tr("打开剪辑文件(&K)..."), [this] { LoadClipFile(); },
             QKeySequence(), TRule::DesignOpen);
-  AddAction(QStringLiteral("EditClipToFile"), QStringLiteral("保存剪辑文件(&L)..."), [this] { SaveClipFile(); },
+  AddAction(QStringLiteral("EditClipToFile"), tr("保存剪辑文件(&L)..."), [this] { SaveClipFile(); },
             QKeySequence(), TRule::HasSelection);
-  QAction* landscape = AddAction(QStringLiteral("LandscapeCmd"), QStringLiteral("横向纸(&M)"), nullptr,
+  QAction* landscape = AddAction(QStringLiteral("LandscapeCmd"), tr("横向纸(&M)"), nullptr,
                                  QKeySequence(), TRule::DesignOpen);
   landscape->setCheckable(true);
   connect(landscape, &QAction::triggered, this, [this](bool on) {
@@ -41,29 +41,29 @@ void TfmMain::CreateFileActions() {
     designer_->SetModified(true);
     UpdateCommands();
   });
-  AddAction(QStringLiteral("ChangeSheetCmd"), QStringLiteral("更改纸张(&S)..."), [this] { ChangeSheet(); },
+  AddAction(QStringLiteral("ChangeSheetCmd"), tr("更改纸张(&S)..."), [this] { ChangeSheet(); },
             QKeySequence(), TRule::DesignOpen);
-  AddAction(QStringLiteral("FilePreviewCmd"), QStringLiteral("打印预览(&V)"), [this] { FilePreview(); },
+  AddAction(QStringLiteral("FilePreviewCmd"), tr("打印预览(&V)"), [this] { FilePreview(); },
             QKeySequence(), TRule::DesignOpen);
-  AddAction(QStringLiteral("FilePrintCmd"), QStringLiteral("打印(&P)..."), [this] { FilePrint(); },
+  AddAction(QStringLiteral("FilePrintCmd"), tr("打印(&P)..."), [this] { FilePrint(); },
             QKeySequence(Qt::CTRL | Qt::Key_P), TRule::DesignOpen);
-  AddAction(QStringLiteral("ConfigCmd"), QStringLiteral("环境选项(&Y)..."), [this] { ShowOptions(); });
-  AddAction(QStringLiteral("FileNewWorkCmd"), QStringLiteral("向导(&W)..."), [this] { ShowStartScreen(*this); });
-  AddAction(QStringLiteral("ClipArtDirCmd"), QStringLiteral("更改剪辑库路径(&Z)..."), [this] { ShowClipArtDirDialog(*this); });
-  AddAction(QStringLiteral("FileExitCmd"), QStringLiteral("退出(&X)"), [this] { close(); },
+  AddAction(QStringLiteral("ConfigCmd"), tr("环境选项(&Y)..."), [this] { ShowOptions(); });
+  AddAction(QStringLiteral("FileNewWorkCmd"), tr("向导(&W)..."), [this] { ShowStartScreen(*this); });
+  AddAction(QStringLiteral("ClipArtDirCmd"), tr("更改剪辑库路径(&Z)..."), [this] { ShowClipArtDirDialog(*this); });
+  AddAction(QStringLiteral("FileExitCmd"), tr("退出(&X)"), [this] { close(); },
             QKeySequence(Qt::ALT | Qt::Key_X));
 }
 
 void TfmMain::FileOpen() {
   const QString name = UserPrompts().ChooseOpenFile(
-      QStringLiteral("设计文件打开"), kDesignFilter, CurrentFileName.isEmpty() ? folders_.DesignFolder : CurrentFileName);
+      tr("设计文件打开"), kDesignFilter, CurrentFileName.isEmpty() ? folders_.DesignFolder : CurrentFileName);
   if (name.isEmpty() || !QFileInfo::exists(name)) return;
   OpenDesignFile(name);
 }
 
 void TfmMain::LoadClipFile() {
   if (!designer_->DesignOpen()) return;
-  const QString name = UserPrompts().ChooseOpenFile(QStringLiteral("打开剪辑文件"), kClipFilter, folders_.DesignFolder);
+  const QString name = UserPrompts().ChooseOpenFile(tr("打开剪辑文件"), kClipFilter, folders_.DesignFolder);
   if (name.isEmpty()) return;
   QString error;
   if (!designer_->LoadClipFile(name, true, &error) && !error.isEmpty()) UserPrompts().ShowError(error);
@@ -71,7 +71,7 @@ void TfmMain::LoadClipFile() {
 
 void TfmMain::SaveClipFile() {
   if (designer_->SelectionCount() == 0) return;
-  const QString name = UserPrompts().ChooseSaveFile(QStringLiteral("保存剪辑文件"), kClipFilter, folders_.DesignFolder,
+  const QString name = UserPrompts().ChooseSaveFile(tr("保存剪辑文件"), kClipFilter, folders_.DesignFolder,
                                                     QStringLiteral("clp"));
   if (name.isEmpty()) return;
   QString error;
@@ -97,7 +97,7 @@ void TfmMain::UpdateCaption() {
 
 void TfmMain::FileNew() {
   if (!fmSelectSheet_->Execute()) return;
-  if (!ConfirmDiscard(kSaveQuestionNew)) return;
+  if (!ConfirmDiscard(QCoreApplication::translate("ornis::TfmMain", kSaveQuestionNew))) return;
   designer_->CloseDesign();
   fmSelectSheet_->ApplyToDesigner(*designer_);
   designer_->SetModified(false);
@@ -146,9 +146,9 @@ bool TfmMain::ConfirmDiscard(const QString& question) {
 }
 
 bool TfmMain::OpenDesignFile(const QString& fileName) {
-  if (!ConfirmDiscard(kSaveQuestion)) return false;
+  if (!ConfirmDiscard(QCoreApplication::translate("ornis::TfmMain", kSaveQuestion))) return false;
   if (!LoadDesign) {
-    UserPrompts().ShowError(QStringLiteral("无法打开设计文件: ") + fileName);
+    UserPrompts().ShowError(tr("无法打开设计文件: ") + fileName);
     return false;
   }
   // A failed read leaves the design as it was.
@@ -166,7 +166,7 @@ bool TfmMain::OpenDesignFile(const QString& fileName) {
 
 bool TfmMain::WriteDesign(const QString& fileName) {
   if (!SaveDesign) {
-    UserPrompts().ShowError(QStringLiteral("无法保存设计文件: ") + fileName);
+    UserPrompts().ShowError(tr("无法保存设计文件: ") + fileName);
     return false;
   }
   // A failed save tells why; the design keeps its name and stays modified.
@@ -192,7 +192,7 @@ bool TfmMain::FileSaveAs() {
   QString preset = CurrentFileName.isEmpty() ? folders_.DesignFolder : CurrentFileName;
   for (;;) {
     const QString name =
-        UserPrompts().ChooseSaveFile(QStringLiteral("设计文件保存"), kDesignFilter, preset, QStringLiteral("dgn"));
+        UserPrompts().ChooseSaveFile(tr("设计文件保存"), kDesignFilter, preset, QStringLiteral("dgn"));
     if (name.isEmpty()) return false;
     if (QFileInfo::exists(name) &&
         !UserPrompts().AskYesNo(OverwriteDesignQuestion(name))) {
@@ -205,7 +205,7 @@ bool TfmMain::FileSaveAs() {
 }
 
 void TfmMain::FileClose() {
-  if (!ConfirmDiscard(kSaveQuestion)) return;
+  if (!ConfirmDiscard(QCoreApplication::translate("ornis::TfmMain", kSaveQuestion))) return;
   designer_->CloseDesign();
   CurrentFileName.clear();
   SelectTool(otNone);

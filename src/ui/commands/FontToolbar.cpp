@@ -81,16 +81,17 @@ class TReturnFilter : public QObject {
 }  // namespace
 
 void TfmMain::CreateFontActions() {
-  AddAction(QStringLiteral("FontCmd"), QStringLiteral("字体(&F)..."), [this] { ShowFontDialog(); }, QKeySequence(),
+  AddAction(QStringLiteral("FontCmd"), tr("字体(&F)..."), [this] { ShowFontDialog(); }, QKeySequence(),
             TRule::FirstIsText);
   struct Attr {
     const char* name;
     const char* text;
     std::uint8_t bit;
   };
-  for (const Attr& a : {Attr{"FontBoldCmd", "粗体", fsBold}, Attr{"FontItalicCmd", "斜体", fsItalic},
-                        Attr{"FontUnderlineCmd", "下划线", fsUnderline}}) {
-    QAction* act = AddAction(QString::fromLatin1(a.name), QString::fromUtf8(a.text), nullptr, QKeySequence(),
+  for (const Attr& a : {Attr{"FontBoldCmd", QT_TR_NOOP("粗体"), fsBold},
+                        Attr{"FontItalicCmd", QT_TR_NOOP("斜体"), fsItalic},
+                        Attr{"FontUnderlineCmd", QT_TR_NOOP("下划线"), fsUnderline}}) {
+    QAction* act = AddAction(QString::fromLatin1(a.name), tr(a.text), nullptr, QKeySequence(),
                              TRule::FirstIsText);
     act->setCheckable(true);
     act->setData(a.bit);
@@ -104,12 +105,13 @@ void TfmMain::CreateFontActions() {
   };
   auto* horizontal = new QActionGroup(this);
   auto* vertical = new QActionGroup(this);
-  for (const Align& a : {Align{"AlignmentLeftCmd", "左对齐(&X)", taLeftJustify, false},
-                         Align{"AlignmentCenterCmd", "居中(&Y)", taCenter, false},
-                         Align{"AlignmentRightCmd", "右对齐(&Z)", taRightJustify, false},
-                         Align{"AlignTopCmd", "上对齐", tlTop, true}, Align{"AlignCenterCmd", "居中", tlCenter, true},
-                         Align{"AlignBottomCmd", "下对齐", tlBottom, true}}) {
-    QAction* act = AddAction(QString::fromLatin1(a.name), QString::fromUtf8(a.text), nullptr, QKeySequence(),
+  for (const Align& a : {Align{"AlignmentLeftCmd", QT_TR_NOOP("左对齐(&X)"), taLeftJustify, false},
+                         Align{"AlignmentCenterCmd", QT_TR_NOOP("居中(&Y)"), taCenter, false},
+                         Align{"AlignmentRightCmd", QT_TR_NOOP("右对齐(&Z)"), taRightJustify, false},
+                         Align{"AlignTopCmd", QT_TR_NOOP("上对齐"), tlTop, true},
+                         Align{"AlignCenterCmd", QT_TR_NOOP("居中"), tlCenter, true},
+                         Align{"AlignBottomCmd", QT_TR_NOOP("下对齐"), tlBottom, true}}) {
+    QAction* act = AddAction(QString::fromLatin1(a.name), tr(a.text), nullptr, QKeySequence(),
                              a.vertical ? TRule::FirstIsPlainText : TRule::FirstIsAlignable);
     act->setCheckable(true);
     (a.vertical ? vertical : horizontal)->addAction(act);
@@ -120,28 +122,28 @@ void TfmMain::CreateFontActions() {
         designer_->ApplyTextAlignment(static_cast<TAlignment>(a.value));
     });
   }
-  QAction* autoSize = AddAction(QStringLiteral("AutoSizeCmd"), QStringLiteral("自动对齐"), nullptr, QKeySequence(),
+  QAction* autoSize = AddAction(QStringLiteral("AutoSizeCmd"), tr("自动对齐"), nullptr, QKeySequence(),
                                 TRule::FirstIsPlainText);
   autoSize->setCheckable(true);
   connect(autoSize, &QAction::triggered, this, [this](bool on) { designer_->ApplyAutoSize(on); });
-  AddAction(QStringLiteral("FontColorCmd"), QStringLiteral("颜色"), [this] { ChooseColour(0); }, QKeySequence(),
+  AddAction(QStringLiteral("FontColorCmd"), tr("颜色"), [this] { ChooseColour(0); }, QKeySequence(),
             TRule::FirstHasFontColor);
-  QAction* fill = AddAction(QStringLiteral("BrushColorCmd"), QStringLiteral("背景颜色"), [this] { ChooseColour(1); },
+  QAction* fill = AddAction(QStringLiteral("BrushColorCmd"), tr("背景颜色"), [this] { ChooseColour(1); },
                             QKeySequence(), TRule::FirstHasFill);
   // The fill button's drop-down: no fill (a transparent text or shape).
-  QAction* noFill = AddAction(QStringLiteral("NoFillCmd"), QStringLiteral("无填充"), [this] {
+  QAction* noFill = AddAction(QStringLiteral("NoFillCmd"), tr("无填充"), [this] {
     designer_->ApplyNoFill();
     FillFormattingControls();
   }, QKeySequence(), TRule::FirstHasFill);
   auto* fillMenu = new QMenu(this);
   fillMenu->addAction(noFill);
   fill->setMenu(fillMenu);
-  AddAction(QStringLiteral("PenColorCmd"), QStringLiteral("线条颜色"), [this] { ChooseColour(2); }, QKeySequence(),
+  AddAction(QStringLiteral("PenColorCmd"), tr("线条颜色"), [this] { ChooseColour(2); }, QKeySequence(),
             TRule::FirstHasLine);
 
-  AddAction(QStringLiteral("ImageEditCmd"), QStringLiteral("图像编辑..."), [this] { EditImage(0); }, QKeySequence(),
+  AddAction(QStringLiteral("ImageEditCmd"), tr("图像编辑..."), [this] { EditImage(0); }, QKeySequence(),
             TRule::SingleImage);
-  AddAction(QStringLiteral("ImageSaveCmd"), QStringLiteral("图像保存..."), [this] { SaveImage(); }, QKeySequence(),
+  AddAction(QStringLiteral("ImageSaveCmd"), tr("图像保存..."), [this] { SaveImage(); }, QKeySequence(),
             TRule::SingleImage);
 }
 
@@ -184,7 +186,7 @@ void TfmMain::CreateFontToolbar() {
     // Sizes are stored as a byte: whole numbers 1 to 255 only, refused
     // before anything changes.
     if (!ok || size < 1 || size > 255) {
-      UserPrompts().ShowError(QLatin1Char('\'') + text + QStringLiteral("' 不是有效的字号 (1 - 255)."));
+      UserPrompts().ShowError(QLatin1Char('\'') + text + tr("' 不是有效的字号 (1 - 255)."));
       FillFormattingControls();
       return;
     }
@@ -332,7 +334,7 @@ void TfmMain::ShowFontDialog() {
   const int size = dialog.FontChooser()->currentFont().pointSize();
   if (size < 1 || size > 255) {
     UserPrompts().ShowError(QLatin1Char('\'') + QString::number(size) +
-                            QStringLiteral("' 不是有效的字号 (1 - 255)."));
+                            tr("' 不是有效的字号 (1 - 255)."));
     return;
   }
   designer_->ApplyWholeFont(dialog.Font());
@@ -377,14 +379,14 @@ void TfmMain::SaveImage() {
     case pkMetafile: kind = QStringLiteral("wmf"); filter = QStringLiteral("Metafiles (*.wmf)|*.wmf"); break;
     default: return;
   }
-  const QString name = UserPrompts().ChooseSaveFile(QStringLiteral("图像保存"), filter, folders_.PersonalFolder, kind);
+  const QString name = UserPrompts().ChooseSaveFile(tr("图像保存"), filter, folders_.PersonalFolder, kind);
   if (name.isEmpty()) return;
   if (QFileInfo::exists(name) && !UserPrompts().AskYesNo(cmdtext::ReplaceFileQuestion(name)))
     return;
   // The stored bytes in their own format, whole or not at all.
   FileOutput file(name);
   if (!file.open(QIODevice::WriteOnly) || file.write(picture.Bytes()) != picture.Bytes().size() || !file.Commit())
-    UserPrompts().ShowError(QLatin1Char('\'') + name + QStringLiteral("' 无法保存: ") + file.errorString());
+    UserPrompts().ShowError(QLatin1Char('\'') + name + tr("' 无法保存: ") + file.errorString());
 }
 
 }  // namespace ornis

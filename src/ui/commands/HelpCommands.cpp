@@ -21,13 +21,13 @@ const QString kDefaultHomePage = QStringLiteral("https://www.pavorin.com/");
 void TfmMain::CreateHelpActions() {
   // The help pages: without them installed the help items are disabled.
   THtmHelp* help = ProgramHelp(*this);
-  AddAction(QStringLiteral("HelpContentsCmd"), QStringLiteral("目录和索引"), [help] { help->ShowContents(); })
+  AddAction(QStringLiteral("HelpContentsCmd"), tr("目录和索引"), [help] { help->ShowContents(); })
       ->setEnabled(help->Available());
-  QAction* index = AddAction(QStringLiteral("HelpIndexCmd"), QStringLiteral("索引"), [help] { help->ShowIndex(); });
+  QAction* index = AddAction(QStringLiteral("HelpIndexCmd"), tr("索引"), [help] { help->ShowIndex(); });
   index->setEnabled(help->Available());
   index->setVisible(false);
-  AddAction(QStringLiteral("AboutCmd"), QStringLiteral("关于 Pavorin Ornis Flex 6..."), [this] { ShowAboutBox(*this); });
-  AddAction(QStringLiteral("AboutQtCmd"), QStringLiteral("关于 Qt..."), [] { QApplication::aboutQt(); });
+  AddAction(QStringLiteral("AboutCmd"), tr("关于 Pavorin Ornis Flex 6..."), [this] { ShowAboutBox(*this); });
+  AddAction(QStringLiteral("AboutQtCmd"), tr("关于 Qt..."), [] { QApplication::aboutQt(); });
   AddAction(QStringLiteral("HomePageCmd"), QStringLiteral("Pavorin Home Page"), [this] {
     const QString address = store_ ? store_->ReadString(QStringLiteral("HomePage"), kDefaultHomePage) : kDefaultHomePage;
     const QUrl url(address);

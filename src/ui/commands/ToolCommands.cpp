@@ -1,5 +1,6 @@
 // The drawing tools of the main window: the tool actions (tags 100-115),
 // continuous drawing, and the checks of the clip-art tool.
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
@@ -22,30 +23,30 @@ struct ToolEntry {
   bool hidden;
 };
 const ToolEntry kTools[] = {
-    {"DZNoSelectCmd", 100, "标签编辑", otNone, false},
-    {"DZLabelCmd", 101, "文字列", otLabel, false},
-    {"DZMemoCmd", 102, "글상자", otMemo, true},
-    {"DZLineCmd", 103, "直线(&R)", otLine, false},
-    {"DZArrowCmd", 104, "箭头(&S)", otArrow, false},
-    {"DZRectCmd", 105, "矩形(&T)", otRect, false},
-    {"DZCircleCmd", 106, "圆(&V)", otEllipse, false},
-    {"DZBarcodeCmd", 107, "条形码(&P)", otBarcode, false},
-    {"DZDataCmd", 108, "字段布局(&M)", otData, false},
-    {"DZWordartCmd", 109, "艺术字(&X)", otWordArt, false},
-    {"DZClipartCmd", 110, "剪贴画(&Y)", otClipArt, false},
-    {"DZImageCmd", 111, "图像(&Z)", otImage, false},
+    {"DZNoSelectCmd", 100, QT_TRANSLATE_NOOP("ornis::TfmMain", "标签编辑"), otNone, false},
+    {"DZLabelCmd", 101, QT_TRANSLATE_NOOP("ornis::TfmMain", "文字列"), otLabel, false},
+    {"DZMemoCmd", 102, QT_TRANSLATE_NOOP("ornis::TfmMain", "글상자"), otMemo, true},
+    {"DZLineCmd", 103, QT_TRANSLATE_NOOP("ornis::TfmMain", "直线(&R)"), otLine, false},
+    {"DZArrowCmd", 104, QT_TRANSLATE_NOOP("ornis::TfmMain", "箭头(&S)"), otArrow, false},
+    {"DZRectCmd", 105, QT_TRANSLATE_NOOP("ornis::TfmMain", "矩形(&T)"), otRect, false},
+    {"DZCircleCmd", 106, QT_TRANSLATE_NOOP("ornis::TfmMain", "圆(&V)"), otEllipse, false},
+    {"DZBarcodeCmd", 107, QT_TRANSLATE_NOOP("ornis::TfmMain", "条形码(&P)"), otBarcode, false},
+    {"DZDataCmd", 108, QT_TRANSLATE_NOOP("ornis::TfmMain", "字段布局(&M)"), otData, false},
+    {"DZWordartCmd", 109, QT_TRANSLATE_NOOP("ornis::TfmMain", "艺术字(&X)"), otWordArt, false},
+    {"DZClipartCmd", 110, QT_TRANSLATE_NOOP("ornis::TfmMain", "剪贴画(&Y)"), otClipArt, false},
+    {"DZImageCmd", 111, QT_TRANSLATE_NOOP("ornis::TfmMain", "图像(&Z)"), otImage, false},
     {"DZZipBarcodeCmd", 112, "Post barcord(&Q)", otZipBarcode, true},
-    {"DZFxLabelCmd", 113, "UDF 文字列(&O)", otFxLabel, false},
-    {"DZRoundRectCmd", 114, "圆角矩形(&U)", otRoundRect, false},
-    {"DZGradRectCmd", 115, "渐变色(&W)", otGradRect, false},
+    {"DZFxLabelCmd", 113, QT_TRANSLATE_NOOP("ornis::TfmMain", "UDF 文字列(&O)"), otFxLabel, false},
+    {"DZRoundRectCmd", 114, QT_TRANSLATE_NOOP("ornis::TfmMain", "圆角矩形(&U)"), otRoundRect, false},
+    {"DZGradRectCmd", 115, QT_TRANSLATE_NOOP("ornis::TfmMain", "渐变色(&W)"), otGradRect, false},
 };
 
-const QString kNoClipArtFolder =
-    QStringLiteral("未选择 Clipart 路径.\n使用前应先选择 Clipart 路径.");
-const QString kClipArtDiscMissing = QStringLiteral(
+const char* const kNoClipArtFolder =
+    QT_TRANSLATE_NOOP("ornis::TfmMain", "未选择 Clipart 路径.\n使用前应先选择 Clipart 路径.");
+const char* const kClipArtDiscMissing = QT_TRANSLATE_NOOP("ornis::TfmMain",
     "未选择光驱作为 Clipart 路径.\n光驱路径无效或光驱中无 Pavorin 光盘.\n如果要更改 Clipart "
     "路径,请按'File(文件)'->'Change Clipart path'(更改 Clipart 路径).");
-const QString kClipArtChosenMissing = QStringLiteral(
+const char* const kClipArtChosenMissing = QT_TRANSLATE_NOOP("ornis::TfmMain",
     "Clipart 路径被设置为随机位置.\n随机选择的 Clipart 路径已删除或更改.\n如果要更改 Clipart "
     "路径,请按'File(文件)'->'Change Clipart path'(更改 Clipart 路径).");
 
@@ -60,7 +61,7 @@ QStringList TfmMain::ToolActionNames() {
 void TfmMain::CreateToolActions() {
   tools_ = new QActionGroup(this);
   for (const ToolEntry& t : kTools) {
-    QAction* a = AddAction(QString::fromLatin1(t.action), QString::fromUtf8(t.text), nullptr, QKeySequence(),
+    QAction* a = AddAction(QString::fromLatin1(t.action), tr(t.text), nullptr, QKeySequence(),
                            t.kind == otNone ? TRule::Always : t.kind == otData ? TRule::DesignAndTable
                                                                                 : TRule::DesignOpen);
     a->setCheckable(true);
@@ -70,7 +71,7 @@ void TfmMain::CreateToolActions() {
     connect(a, &QAction::triggered, this, [this, kind = t.kind] { ChooseTool(kind); });
   }
   Action(QStringLiteral("DZNoSelectCmd"))->setChecked(true);
-  QAction* continuous = AddAction(QStringLiteral("ContinuousDrawCmd"), QStringLiteral("连续绘画"), nullptr,
+  QAction* continuous = AddAction(QStringLiteral("ContinuousDrawCmd"), tr("连续绘画"), nullptr,
                                   QKeySequence(), TRule::DesignOpen);
   continuous->setCheckable(true);
   connect(continuous, &QAction::toggled, this, [this](bool on) { designer_->SetSingleDrawMode(!on); });
@@ -102,11 +103,12 @@ bool TfmMain::ClipArtFolderUsable() {
   // Without a choice the program's own clip art serves, when installed.
   const QString folder = EffectiveClipArtFolder(settings_, folders_);
   if (settings_.clipArtDirGubun == 0 && folder.isEmpty()) {
-    UserPrompts().ShowInfo(kNoClipArtFolder);
+    UserPrompts().ShowInfo(QCoreApplication::translate("ornis::TfmMain", kNoClipArtFolder));
     return false;
   }
   if (!QDir(folder).exists()) {
-    UserPrompts().ShowInfo(settings_.clipArtDirGubun == 1 ? kClipArtDiscMissing : kClipArtChosenMissing);
+    UserPrompts().ShowInfo(
+        QCoreApplication::translate("ornis::TfmMain", settings_.clipArtDirGubun == 1 ? kClipArtDiscMissing : kClipArtChosenMissing));
     return false;
   }
   designer_->ClipArtFolder = folder;

@@ -21,9 +21,12 @@ struct ViewToggle {
   const char* text;
 };
 const ViewToggle kViewToggles[] = {
-    {"ShowBasicToolbarCmd", 1, "常用工具栏(&B)"}, {"ShowFontToolbarCmd", 2, "字体工具栏(&F)"},
-    {"ShowDrawingToolbarCmd", 3, "绘图工具栏(&D)"}, {"ShowStatuslineCmd", 4, "状态行(&S)"},
-    {"ShowRulerCmd", 5, "标尺(&R)"},               {"ShowDataWindowCmd", 6, "数据窗口(&Y)"},
+    {"ShowBasicToolbarCmd", 1, QT_TRANSLATE_NOOP("ornis::TfmMain", "常用工具栏(&B)")},
+    {"ShowFontToolbarCmd", 2, QT_TRANSLATE_NOOP("ornis::TfmMain", "字体工具栏(&F)")},
+    {"ShowDrawingToolbarCmd", 3, QT_TRANSLATE_NOOP("ornis::TfmMain", "绘图工具栏(&D)")},
+    {"ShowStatuslineCmd", 4, QT_TRANSLATE_NOOP("ornis::TfmMain", "状态行(&S)")},
+    {"ShowRulerCmd", 5, QT_TRANSLATE_NOOP("ornis::TfmMain", "标尺(&R)")},
+    {"ShowDataWindowCmd", 6, QT_TRANSLATE_NOOP("ornis::TfmMain", "数据窗口(&Y)")},
 };
 
 }  // namespace
@@ -32,20 +35,20 @@ const int TfmMain::kZoomEntries[13] = {400, 350, 300, 250, 200, 150, 120, 100, 8
 
 void TfmMain::CreateViewActions() {
   for (const ViewToggle& t : kViewToggles) {
-    QAction* a = AddAction(QString::fromLatin1(t.action), QString::fromUtf8(t.text), nullptr);
+    QAction* a = AddAction(QString::fromLatin1(t.action), tr(t.text), nullptr);
     a->setCheckable(true);
     a->setData(t.tag);
     connect(a, &QAction::triggered, this, [this, tag = t.tag] { ApplyViewToggle(tag); });
   }
   // The position window: its first execution comes with the window's first show.
-  QAction* position = AddAction(QStringLiteral("ShowPositionWindowCmd"), QStringLiteral("对象位置和对齐方式窗口"), nullptr);
+  QAction* position = AddAction(QStringLiteral("ShowPositionWindowCmd"), tr("对象位置和对齐方式窗口"), nullptr);
   position->setCheckable(true);
   position->setData(7);
   connect(position, &QAction::triggered, this, [this] { ApplyViewToggle(7); });
   auto* units = new QActionGroup(this);
-  QAction* mm = AddAction(QStringLiteral("RulerMMCmd"), QStringLiteral("밀리미터(&MM)"),
+  QAction* mm = AddAction(QStringLiteral("RulerMMCmd"), tr("밀리미터(&MM)"),
                           [this] { designer_->SetRulerUnit(ruMM); });
-  QAction* inch = AddAction(QStringLiteral("RulerInchCmd"), QStringLiteral("인치(&Inch)"),
+  QAction* inch = AddAction(QStringLiteral("RulerInchCmd"), tr("인치(&Inch)"),
                             [this] { designer_->SetRulerUnit(ruInch); });
   for (QAction* a : {mm, inch}) {
     a->setCheckable(true);
@@ -53,10 +56,10 @@ void TfmMain::CreateViewActions() {
   }
   mm->setData(1);
   inch->setData(2);
-  AddAction(QStringLiteral("ZoomRealCmd"), QStringLiteral("实际大小(100%)"), [this] { SetZoomEntry(100); });
-  AddAction(QStringLiteral("ZoomPlusCmd"), QStringLiteral("放大(+30%)"), [this] { ZoomIn(); }, QKeySequence(),
+  AddAction(QStringLiteral("ZoomRealCmd"), tr("实际大小(100%)"), [this] { SetZoomEntry(100); });
+  AddAction(QStringLiteral("ZoomPlusCmd"), tr("放大(+30%)"), [this] { ZoomIn(); }, QKeySequence(),
             TRule::ZoomIn);
-  AddAction(QStringLiteral("ZoomMinusCmd"), QStringLiteral("缩小(-30%)"), [this] { ZoomOut(); }, QKeySequence(),
+  AddAction(QStringLiteral("ZoomMinusCmd"), tr("缩小(-30%)"), [this] { ZoomOut(); }, QKeySequence(),
             TRule::ZoomOut);
   // The zoom entries of PMZoom and the "%" submenu.
   zoomEntries_ = new QActionGroup(this);

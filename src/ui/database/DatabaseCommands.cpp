@@ -15,14 +15,17 @@
 namespace ornis {
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("ornis::DatabaseCommands", text); }
+// The texts of this file, translated under the context "ornis::DatabaseCommands".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(ornis::DatabaseCommands)
+};
 }  // namespace
 
 bool RunNewDataFile(TfmDM& dm, const QString& path, int typeCode, QWidget* parent) {
   TfmCreateDB dialog(dm.connPavorin, typeCode, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   if (dm.NewDataFile(path, dialog.Fields())) return true;
-  UserPrompts().ShowError(Tr("无法创建数据文件.") + QLatin1Char('\n') + dm.LastError());
+  UserPrompts().ShowError(TTexts::tr("无法创建数据文件.") + QLatin1Char('\n') + dm.LastError());
   return false;
 }
 

@@ -157,6 +157,7 @@ void TfmAddMember::BuildLayout() {
     } else if (Col(d.column) == QStringLiteral("발송이름")) {
       combo41_ = new QComboBox(page);
       combo41_->setObjectName(QStringLiteral("ComboBox41"));
+      // The honorifics are values of the record, not interface texts.
       combo41_->addItems({QStringLiteral("귀하"), QStringLiteral("귀우"), QStringLiteral("님 귀하"),
                           QStringLiteral("귀중"), QStringLiteral("님께")});
       auto* row = new QHBoxLayout;

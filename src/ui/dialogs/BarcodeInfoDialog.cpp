@@ -138,7 +138,7 @@ QStringList TfmBarCode::HiddenFields() {
 }
 
 TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("条形码属性"));
+  setWindowTitle(tr("条形码属性"));
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
   // The engine as the dialog defines it.
@@ -177,13 +177,13 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   auto* typeRow = new QFormLayout;
   type_ = new QComboBox;
   for (int t = 0; t < kBarcodeTypeCount; ++t) type_->addItem(BarcodeDisplayName(static_cast<TTypBarCode>(t)));
-  typeRow->addRow(QStringLiteral("条形码类型:"), type_);
+  typeRow->addRow(tr("条形码类型:"), type_);
   g->addLayout(typeRow);
 
   source_ = new QButtonGroup(this);
-  fixed_ = new QRadioButton(QStringLiteral("直接输入"));
-  field_ = new QRadioButton(QStringLiteral("字段连接"));
-  serial_ = new QRadioButton(QStringLiteral("序列号"));
+  fixed_ = new QRadioButton(tr("直接输入"));
+  field_ = new QRadioButton(tr("字段连接"));
+  serial_ = new QRadioButton(tr("序列号"));
   source_->addButton(fixed_, dgFixed);
   source_->addButton(field_, dgField);
   source_->addButton(serial_, dgSerial);
@@ -192,13 +192,13 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   g->addWidget(fixed_);
   auto* fixedForm = new QFormLayout;
   content_ = new QLineEdit;
-  fixedForm->addRow(QStringLiteral("内容:"), content_);
+  fixedForm->addRow(tr("内容:"), content_);
   g->addLayout(fixedForm);
 
   g->addWidget(field_);
   auto* fieldForm = new QFormLayout;
   fieldList_ = new QComboBox;
-  fieldForm->addRow(QStringLiteral("字段:"), fieldList_);
+  fieldForm->addRow(tr("字段:"), fieldList_);
   g->addLayout(fieldForm);
 
   g->addWidget(serial_);
@@ -209,18 +209,18 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   step_ = new TInt64SpinBox;
   step_->SetRange(1, kSerialMax);
   suffix_ = new QLineEdit;
-  zeroFill_ = new QCheckBox(QStringLiteral("用 '0' 填补数字前面的空白"));
+  zeroFill_ = new QCheckBox(tr("用 '0' 填补数字前面的空白"));
   width_ = new QSpinBox;
   width_->setRange(TDZBarcode::kMinNumberWidth, TDZBarcode::kMaxNumberWidth);
   end_ = new TInt64SpinBox(general);
   end_->SetRange(0, kSerialMax);
   end_->setVisible(false);
-  serialForm->addRow(QStringLiteral("页眉:"), prefix_);
-  serialForm->addRow(QStringLiteral("初值:"), start_);
-  serialForm->addRow(QStringLiteral("增加值:"), step_);
-  serialForm->addRow(QStringLiteral("页脚:"), suffix_);
+  serialForm->addRow(tr("页眉:"), prefix_);
+  serialForm->addRow(tr("初值:"), start_);
+  serialForm->addRow(tr("增加值:"), step_);
+  serialForm->addRow(tr("页脚:"), suffix_);
   serialForm->addRow(zeroFill_);
-  serialForm->addRow(QStringLiteral("系列号位数:"), width_);
+  serialForm->addRow(tr("系列号位数:"), width_);
   g->addLayout(serialForm);
 
   // A template of literal text and fields: several fields in one symbol.
@@ -233,7 +233,7 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   templateEdit_->setFixedHeight(72);
   g->addWidget(templateEdit_);
   g->addStretch();
-  tabs_->addTab(general, QStringLiteral("常规"));
+  tabs_->addTab(general, tr("常规"));
 
   // Tab of the matrix kinds' options and the rotation of every kind.
   auto* symbolTab = new QWidget;
@@ -264,28 +264,28 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   // Tab "字体/颜色".
   auto* looks = new QWidget;
   auto* l = new QVBoxLayout(looks);
-  auto* fontGroup = new QGroupBox(QStringLiteral("字体"));
+  auto* fontGroup = new QGroupBox(tr("字体"));
   auto* fontLayout = new QHBoxLayout(fontGroup);
-  font_ = new QPushButton(QStringLiteral("字体"));
+  font_ = new QPushButton(tr("字体"));
   fontLayout->addWidget(font_);
   fontLayout->addStretch();
   l->addWidget(fontGroup);
-  auto* colourGroup = new QGroupBox(QStringLiteral("颜色"));
+  auto* colourGroup = new QGroupBox(tr("颜色"));
   auto* colourForm = new QFormLayout(colourGroup);
   background_ = MakeColourList();
   lines_ = MakeColourList();
-  colourForm->addRow(QStringLiteral("背景:"), background_);
-  colourForm->addRow(QStringLiteral("条形码:"), lines_);
+  colourForm->addRow(tr("背景:"), background_);
+  colourForm->addRow(tr("条形码:"), lines_);
   l->addWidget(colourGroup);
-  auto* otherGroup = new QGroupBox(QStringLiteral("其它"));
+  auto* otherGroup = new QGroupBox(tr("其它"));
   auto* otherLayout = new QVBoxLayout(otherGroup);
-  showLabels_ = new QCheckBox(QStringLiteral("显示内容"));
-  transparent_ = new QCheckBox(QStringLiteral("透明"));
+  showLabels_ = new QCheckBox(tr("显示内容"));
+  transparent_ = new QCheckBox(tr("透明"));
   otherLayout->addWidget(showLabels_);
   otherLayout->addWidget(transparent_);
   l->addWidget(otherGroup);
   l->addStretch();
-  tabs_->addTab(looks, QStringLiteral("字体/颜色"));
+  tabs_->addTab(looks, tr("字体/颜色"));
 
   // The preview and the save group.
   auto* side = new QVBoxLayout;
@@ -297,9 +297,9 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   error_->setStyleSheet(QStringLiteral("color: #c00000"));
   error_->setMaximumWidth(264);
   side->addWidget(error_);
-  auto* saveGroup = new QGroupBox(QStringLiteral("保存"));
+  auto* saveGroup = new QGroupBox(tr("保存"));
   auto* s = new QVBoxLayout(saveGroup);
-  auto* typeGroup = new QGroupBox(QStringLiteral("图像类型"));
+  auto* typeGroup = new QGroupBox(tr("图像类型"));
   auto* typeLayout = new QHBoxLayout(typeGroup);
   bitmap_ = new QRadioButton(QStringLiteral("Bitmap(*.bmp)"));
   metafile_ = new QRadioButton(QStringLiteral("MetaFile(*.wmf)"));
@@ -307,10 +307,10 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   typeLayout->addWidget(bitmap_);
   typeLayout->addWidget(metafile_);
   s->addWidget(typeGroup);
-  auto* targetGroup = new QGroupBox(QStringLiteral("目标"));
+  auto* targetGroup = new QGroupBox(tr("目标"));
   auto* targetLayout = new QHBoxLayout(targetGroup);
-  toFile_ = new QRadioButton(QStringLiteral("到文件"));
-  toClipboard_ = new QRadioButton(QStringLiteral("到剪贴板"));
+  toFile_ = new QRadioButton(tr("到文件"));
+  toClipboard_ = new QRadioButton(tr("到剪贴板"));
   toClipboard_->setChecked(true);
   targetLayout->addWidget(toFile_);
   targetLayout->addWidget(toClipboard_);
@@ -322,15 +322,15 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   fileRow->addWidget(fileName_, 1);
   fileRow->addWidget(browse_);
   s->addLayout(fileRow);
-  save_ = new QPushButton(QStringLiteral("保存"));
+  save_ = new QPushButton(tr("保存"));
   s->addWidget(save_);
   side->addWidget(saveGroup);
   side->addStretch();
   TargetChanged();
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   root->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -378,7 +378,7 @@ TfmBarCode::TfmBarCode(QWidget* parent) : QDialog(parent) {
   connect(browse_, &QPushButton::clicked, this, [this] {
     const QString filter = (bitmap_->isChecked() ? kBitmapFilter : kMetafileFilter) + QStringLiteral(";;") +
                            (bitmap_->isChecked() ? kMetafileFilter : kBitmapFilter);
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("保存到图像文件"), fileName_->text(), filter);
+    const QString name = QFileDialog::getSaveFileName(this, tr("保存到图像文件"), fileName_->text(), filter);
     if (!name.isEmpty())
       fileName_->setText(QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".wmf") : name);
   });

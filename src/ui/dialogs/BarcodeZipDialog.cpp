@@ -21,7 +21,7 @@ QStringList TfmZipBarCode::HiddenFields() {
 }
 
 TfmZipBarCode::TfmZipBarCode(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("우편번호 바코드 등록정보"));
+  setWindowTitle(tr("우편번호 바코드 등록정보"));
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   auto* root = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
@@ -30,8 +30,8 @@ TfmZipBarCode::TfmZipBarCode(QWidget* parent) : QDialog(parent) {
   auto* general = new QWidget;
   auto* g = new QVBoxLayout(general);
   source_ = new QButtonGroup(this);
-  fixed_ = new QRadioButton(QStringLiteral("직접입력"));
-  field_ = new QRadioButton(QStringLiteral("필드연결"));
+  fixed_ = new QRadioButton(tr("직접입력"));
+  field_ = new QRadioButton(tr("필드연결"));
   source_->addButton(fixed_, dgFixed);
   source_->addButton(field_, dgField);
   fixed_->setChecked(true);
@@ -40,15 +40,15 @@ TfmZipBarCode::TfmZipBarCode(QWidget* parent) : QDialog(parent) {
   code_ = new QLineEdit;
   // Six digits in two groups of three; the hyphen is not part of the code.
   code_->setInputMask(QStringLiteral("999-999;_"));
-  codeForm->addRow(QStringLiteral("내용:"), code_);
+  codeForm->addRow(tr("내용:"), code_);
   g->addLayout(codeForm);
   g->addWidget(field_);
   auto* fieldForm = new QFormLayout;
   fieldList_ = new QComboBox;
-  fieldForm->addRow(QStringLiteral("필드:"), fieldList_);
+  fieldForm->addRow(tr("필드:"), fieldList_);
   g->addLayout(fieldForm);
   g->addStretch();
-  tabs_->addTab(general, QStringLiteral("일반"));
+  tabs_->addTab(general, tr("일반"));
 
   auto* colours = new QWidget;
   auto* c = new QFormLayout(colours);
@@ -56,15 +56,15 @@ TfmZipBarCode::TfmZipBarCode(QWidget* parent) : QDialog(parent) {
   bar_ = MakeColourList();
   background_->setEnabled(false);
   bar_->setEnabled(false);
-  transparent_ = new QCheckBox(QStringLiteral("배경화면 투명"));
-  c->addRow(QStringLiteral("배경색:"), background_);
-  c->addRow(QStringLiteral("바코드 색:"), bar_);
+  transparent_ = new QCheckBox(tr("배경화면 투명"));
+  c->addRow(tr("배경색:"), background_);
+  c->addRow(tr("바코드 색:"), bar_);
   c->addRow(transparent_);
-  tabs_->addTab(colours, QStringLiteral("색"));
+  tabs_->addTab(colours, tr("색"));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("확인"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("취소"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(tr("확인"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("취소"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   root->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

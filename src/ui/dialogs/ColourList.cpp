@@ -1,5 +1,6 @@
 #include "ui/dialogs/ColourList.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace ornis {
@@ -8,12 +9,24 @@ namespace {
 
 const struct {
   TColor colour;
-  const char16_t* name;
+  const char* name;
 } kColours[] = {
-    {0x000000, u"黑色"}, {0x000080, u"栗色"}, {0x008000, u"绿色"}, {0x008080, u"橄榄色"},
-    {0x800000, u"深蓝"}, {0x800080, u"紫色"}, {0x808000, u"蓝绿"}, {0x808080, u"灰色"},
-    {0xC0C0C0, u"银色"}, {0x0000FF, u"红色"}, {0x00FF00, u"亮绿"}, {0x00FFFF, u"黄色"},
-    {0xFF0000, u"蓝色"}, {0xFF00FF, u"紫红"}, {0xFFFF00, u"浅绿"}, {0xFFFFFF, u"白色"},
+    {0x000000, QT_TRANSLATE_NOOP("ColourList", "黑色")},
+    {0x000080, QT_TRANSLATE_NOOP("ColourList", "栗色")},
+    {0x008000, QT_TRANSLATE_NOOP("ColourList", "绿色")},
+    {0x008080, QT_TRANSLATE_NOOP("ColourList", "橄榄色")},
+    {0x800000, QT_TRANSLATE_NOOP("ColourList", "深蓝")},
+    {0x800080, QT_TRANSLATE_NOOP("ColourList", "紫色")},
+    {0x808000, QT_TRANSLATE_NOOP("ColourList", "蓝绿")},
+    {0x808080, QT_TRANSLATE_NOOP("ColourList", "灰色")},
+    {0xC0C0C0, QT_TRANSLATE_NOOP("ColourList", "银色")},
+    {0x0000FF, QT_TRANSLATE_NOOP("ColourList", "红色")},
+    {0x00FF00, QT_TRANSLATE_NOOP("ColourList", "亮绿")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("ColourList", "黄色")},
+    {0xFF0000, QT_TRANSLATE_NOOP("ColourList", "蓝色")},
+    {0xFF00FF, QT_TRANSLATE_NOOP("ColourList", "紫红")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("ColourList", "浅绿")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("ColourList", "白色")},
 };
 constexpr int kBasicCount = 16;
 
@@ -27,7 +40,7 @@ QIcon Swatch(TColor c) {
 
 QComboBox* MakeColourList(QWidget* parent) {
   auto* list = new QComboBox(parent);
-  for (const auto& c : kColours) list->addItem(Swatch(c.colour), QString::fromUtf16(c.name), c.colour);
+  for (const auto& c : kColours) list->addItem(Swatch(c.colour), QCoreApplication::translate("ColourList", c.name), c.colour);
   return list;
 }
 
@@ -36,7 +49,7 @@ void SelectColour(QComboBox* list, TColor c) {
   if (i < 0 || i >= kBasicCount) {
     if (list->count() == kBasicCount) list->addItem(QString(), c);
     i = kBasicCount;
-    list->setItemText(i, QStringLiteral("其它"));
+    list->setItemText(i, QCoreApplication::translate("ColourList", "其它"));
     list->setItemIcon(i, Swatch(c));
     list->setItemData(i, c);
   }

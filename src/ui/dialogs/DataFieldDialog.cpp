@@ -13,18 +13,18 @@
 namespace ornis {
 
 TfmFieldInfo::TfmFieldInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("字段属性"));
+  setWindowTitle(tr("字段属性"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   fields_ = new QComboBox(this);
   fields_->setEditable(false);
-  form->addRow(QStringLiteral("字段:"), fields_);
+  form->addRow(tr("字段:"), fields_);
   layout->addLayout(form);
 
   QGroupBox* alignBox = nullptr;
-  alignment_ = AddRadioRow(this, alignBox, QStringLiteral("对齐方式"),
-                           {QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("右对齐")});
+  alignment_ = AddRadioRow(this, alignBox, tr("对齐方式"),
+                           {tr("左对齐"), tr("居中"), tr("右对齐")});
   layout->addWidget(alignBox);
 
   const TTextStyleRow style = AddTextStyleRow(this, layout);

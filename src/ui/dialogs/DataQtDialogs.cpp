@@ -1,5 +1,6 @@
 #include "ui/dialogs/DataQtDialogs.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -41,8 +42,8 @@ QButtonGroup* AddRadioRow(QWidget* owner, QGroupBox*& box, const QString& title,
 }
 
 TTextStyleRow AddTextStyleRow(QWidget* owner, QBoxLayout* into) {
-  TTextStyleRow row{new QCheckBox(QStringLiteral("透明"), owner), new QCheckBox(QStringLiteral("自动对齐"), owner),
-                    new QPushButton(QStringLiteral("字体..."), owner), new QPushButton(QStringLiteral("背景颜色"), owner)};
+  TTextStyleRow row{new QCheckBox(QCoreApplication::translate("DataQtDialogs", "透明"), owner), new QCheckBox(QCoreApplication::translate("DataQtDialogs", "自动对齐"), owner),
+                    new QPushButton(QCoreApplication::translate("DataQtDialogs", "字体..."), owner), new QPushButton(QCoreApplication::translate("DataQtDialogs", "背景颜色"), owner)};
   auto* line = new QHBoxLayout;
   line->addWidget(row.Transparent);
   line->addWidget(row.AutoSize);
@@ -54,8 +55,8 @@ TTextStyleRow AddTextStyleRow(QWidget* owner, QBoxLayout* into) {
 
 void AddOkCancel(QDialog* dialog, QBoxLayout* into) {
   auto* buttons = new QDialogButtonBox(dialog);
-  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(QCoreApplication::translate("DataQtDialogs", "确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QCoreApplication::translate("DataQtDialogs", "取消"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   into->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DataTableDock.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,7 +17,7 @@ namespace ornis {
 
 TDataTableDock::TDataTableDock(QMainWindow* window, TdzDesigner* designer)
     : QObject(window), window_(window), designer_(designer), surfaceKey_(designer) {
-  dock_ = new QDockWidget(QStringLiteral("数据窗口"), window);
+  dock_ = new QDockWidget(tr("数据窗口"), window);
   dock_->setObjectName(QStringLiteral("DataTableDock"));
   grid_ = new QTableView(dock_);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,7 +66,7 @@ void TDataTableDock::ShowTable(DataCursor* cursor, const QString& path) {
     designer_->PrintSettings.PrintKind = pkDataRecords;
     designer_->PrintSettings.PrintAllData = true;
   }
-  dock_->setWindowTitle(QStringLiteral("数据窗口 - ") + path);
+  dock_->setWindowTitle(tr("数据窗口 - ") + path);
   SetColumnWidths();
   ShowSortMark();
   ShowGrid();
@@ -175,7 +176,7 @@ bool TDataTableDock::eventFilter(QObject* watched, QEvent* event) {
 
 void TDataTableDock::DeleteCurrentRecord() {
   if (!Active() || cursor_->IsEmpty()) return;
-  if (!UserPrompts().AskYesNo(kDeleteMemberQuestion)) return;
+  if (!UserPrompts().AskYesNo(QCoreApplication::translate("ornis::TfmMain", kDeleteMemberQuestion))) return;
   try {
     cursor_->Delete();
   } catch (const DataError& e) {

@@ -24,8 +24,8 @@ namespace ornis {
 
 class CursorTableModel;
 
-inline const QString kNoMemberTableMessage = QStringLiteral("此文件不是 Ornis Flex 数据文件.");
-inline const QString kDeleteMemberQuestion = QStringLiteral("确定要清除其成员吗?");
+inline const char* const kNoMemberTableMessage = QT_TRANSLATE_NOOP("ornis::TfmMain", "此文件不是 Ornis Flex 数据文件.");
+inline const char* const kDeleteMemberQuestion = QT_TRANSLATE_NOOP("ornis::TfmMain", "确定要清除其成员吗?");
 
 class TDataTableDock : public QObject {
   Q_OBJECT

@@ -36,7 +36,7 @@ int SpinValue(Extended v) {
 }  // namespace
 
 TfmFxLabelInfo::TfmFxLabelInfo(QWidget* parent, TTokenClock clock) : QDialog(parent), clock_(std::move(clock)) {
-  setWindowTitle(QStringLiteral("UDF 文字列属性"));
+  setWindowTitle(tr("UDF 文字列属性"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget(this);
@@ -45,12 +45,12 @@ TfmFxLabelInfo::TfmFxLabelInfo(QWidget* parent, TTokenClock clock) : QDialog(par
   // "常规"
   auto* general = new QWidget(pages_);
   auto* g = new QVBoxLayout(general);
-  auto* functions = new QGroupBox(QStringLiteral("功能"), general);
+  auto* functions = new QGroupBox(tr("功能"), general);
   auto* f = new QVBoxLayout(functions);
   auto* pickRow = new QHBoxLayout;
   picker_ = new QComboBox(functions);
   for (int t = 0; t < kUdfTokenCount; ++t) picker_->addItem(UdfPickerEntry(static_cast<TUdfToken>(t)));
-  add_ = new QPushButton(QStringLiteral("添加"), functions);
+  add_ = new QPushButton(tr("添加"), functions);
   pickRow->addWidget(picker_, 1);
   pickRow->addWidget(add_);
   f->addLayout(pickRow);
@@ -58,43 +58,43 @@ TfmFxLabelInfo::TfmFxLabelInfo(QWidget* parent, TTokenClock clock) : QDialog(par
   f->addWidget(example_);
   g->addWidget(functions);
 
-  auto* content = new QGroupBox(QStringLiteral("内容"), general);
+  auto* content = new QGroupBox(tr("内容"), general);
   auto* c = new QVBoxLayout(content);
   tokens_ = new QLineEdit(content);
   c->addWidget(tokens_);
   g->addWidget(content);
 
-  auto* serial = new QGroupBox(QStringLiteral("序列号"), general);
+  auto* serial = new QGroupBox(tr("序列号"), general);
   auto* s = new QFormLayout(serial);
   start_ = SerialSpin(serial);
   step_ = SerialSpin(serial);
   end_ = SerialSpin(serial);
   end_->setVisible(false);  // the end number is kept but not offered
-  s->addRow(QStringLiteral("初始值:"), start_);
-  s->addRow(QStringLiteral("增加值:"), step_);
+  s->addRow(tr("初始值:"), start_);
+  s->addRow(tr("增加值:"), step_);
   g->addWidget(serial);
 
-  auto* other = new QGroupBox(QStringLiteral("其它"), general);
+  auto* other = new QGroupBox(tr("其它"), general);
   auto* o = new QVBoxLayout(other);
   const TTextStyleRow style = AddTextStyleRow(other, o);
   transparent_ = style.Transparent;
   autoSize_ = style.AutoSize;
   g->addWidget(other);
-  pages_->addTab(general, QStringLiteral("常规"));
+  pages_->addTab(general, tr("常规"));
 
   // "对齐方式"
   auto* alignPage = new QWidget(pages_);
   auto* a = new QVBoxLayout(alignPage);
   QGroupBox* horz = nullptr;
   QGroupBox* vert = nullptr;
-  alignment_ = AddRadioRow(alignPage, horz, QStringLiteral("水平对齐方式"),
-                           {QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("右对齐")});
-  layout_ = AddRadioRow(alignPage, vert, QStringLiteral("垂直对齐方式"),
-                        {QStringLiteral("上对齐"), QStringLiteral("中间对齐"), QStringLiteral("下对齐")});
+  alignment_ = AddRadioRow(alignPage, horz, tr("水平对齐方式"),
+                           {tr("左对齐"), tr("居中"), tr("右对齐")});
+  layout_ = AddRadioRow(alignPage, vert, tr("垂直对齐方式"),
+                        {tr("上对齐"), tr("中间对齐"), tr("下对齐")});
   a->addWidget(horz);
   a->addWidget(vert);
   a->addStretch(1);
-  pages_->addTab(alignPage, QStringLiteral("对齐方式"));
+  pages_->addTab(alignPage, tr("对齐方式"));
 
   add_->setAutoDefault(false);
   AddOkCancel(this, layout);

@@ -18,31 +18,31 @@
 namespace ornis {
 
 TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("渐变色属性"));
+  setWindowTitle(tr("渐变色属性"));
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(QStringLiteral("常规"));
+  auto* group = new QGroupBox(tr("常规"));
   auto* form = new QFormLayout(group);
   start_ = MakeSwatchButton();
   end_ = MakeSwatchButton();
-  form->addRow(QStringLiteral("始端颜色:"), start_);
-  form->addRow(QStringLiteral("末端颜色:"), end_);
+  form->addRow(tr("始端颜色:"), start_);
+  form->addRow(tr("末端颜色:"), end_);
   direction_ = new QComboBox;
-  direction_->addItems({QStringLiteral("从左到右"), QStringLiteral("从右到左"), QStringLiteral("从上到下"),
-                        QStringLiteral("从下到上")});
-  form->addRow(QStringLiteral("方向:"), direction_);
+  direction_->addItems({tr("从左到右"), tr("从右到左"), tr("从上到下"),
+                        tr("从下到上")});
+  form->addRow(tr("方向:"), direction_);
   precision_ = new QSpinBox;
   precision_->setRange(2, 3000);
-  form->addRow(QStringLiteral("精度:"), precision_);
-  frame_ = new QCheckBox(QStringLiteral("线框"));
+  form->addRow(tr("精度:"), precision_);
+  frame_ = new QCheckBox(tr("线框"));
   form->addRow(frame_);
   frameColour_ = MakeSwatchButton();
-  frameColourLabel_ = new QLabel(QStringLiteral("颜色:"));
+  frameColourLabel_ = new QLabel(tr("颜色:"));
   form->addRow(frameColourLabel_, frameColour_);
   width_ = new QDoubleSpinBox;
   width_->setRange(0, 10);
   width_->setSingleStep(0.1);
   width_->setDecimals(1);
-  widthLabel_ = new QLabel(QStringLiteral("线宽:"));
+  widthLabel_ = new QLabel(tr("线宽:"));
   mmLabel_ = new QLabel(QStringLiteral("(mm)"));
   auto* widthRow = new QHBoxLayout;
   widthRow->addWidget(width_);
@@ -51,8 +51,8 @@ TfmGradRectInfo::TfmGradRectInfo(QWidget* parent) : QDialog(parent) {
   layout->addWidget(group);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -79,46 +79,46 @@ QComboBox* List(const QStringList& items, QWidget* parent) {
 }  // namespace
 
 TfmImageInfo::TfmImageInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("图像注册信息"));
+  setWindowTitle(tr("图像注册信息"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   preview_ = new TdzImagePreview(this);
 
   auto* tabs = new QTabWidget(this);
   auto* general = new QWidget(tabs);
-  auto* sizeBox = new QGroupBox(QStringLiteral("调整大小"), general);
+  auto* sizeBox = new QGroupBox(tr("调整大小"), general);
   auto* sizeLayout = new QVBoxLayout(sizeBox);
   sizeGroup_ = new QButtonGroup(this);
-  const QStringList sizes = {QStringLiteral("调整到原始大小"), QStringLiteral("调整到原始比例"),
-                             QStringLiteral("调整到对象区域大小")};
+  const QStringList sizes = {tr("调整到原始大小"), tr("调整到原始比例"),
+                             tr("调整到对象区域大小")};
   for (int i = 0; i < sizes.size(); ++i) {
     auto* radio = new QRadioButton(sizes[i], sizeBox);
     sizeGroup_->addButton(radio, i);
     sizeLayout->addWidget(radio);
   }
-  change_ = new QPushButton(QStringLiteral("更改图像..."), general);
+  change_ = new QPushButton(tr("更改图像..."), general);
   auto* generalLayout = new QVBoxLayout(general);
   generalLayout->addWidget(sizeBox);
   generalLayout->addWidget(change_, 0, Qt::AlignLeft);
   generalLayout->addStretch();
-  tabs->addTab(general, QStringLiteral("常规"));
+  tabs->addTab(general, tr("常规"));
 
   auto* jpeg = new QWidget(tabs);
   scale_ = List({QStringLiteral("1:1"), QStringLiteral("1:2"), QStringLiteral("1:4"), QStringLiteral("1:8")}, jpeg);
   pixelFormat_ = List({QStringLiteral("24 bit"), QStringLiteral("8 bit")}, jpeg);
-  colourSpace_ = List({QStringLiteral("彩色"), QStringLiteral("黑白")}, jpeg);
-  performance_ = List({QStringLiteral("画质"), QStringLiteral("速度")}, jpeg);
-  progressive_ = new QCheckBox(QStringLiteral("渐进 JPEG"), jpeg);
+  colourSpace_ = List({tr("彩色"), tr("黑白")}, jpeg);
+  performance_ = List({tr("画质"), tr("速度")}, jpeg);
+  progressive_ = new QCheckBox(tr("渐进 JPEG"), jpeg);
   auto* form = new QFormLayout(jpeg);
-  form->addRow(QStringLiteral("缩放比例:"), scale_);
-  form->addRow(QStringLiteral("像素位数:"), pixelFormat_);
-  form->addRow(QStringLiteral("颜色空间:"), colourSpace_);
-  form->addRow(QStringLiteral("性能:"), performance_);
-  form->addRow(QStringLiteral("渐进:"), progressive_);
+  form->addRow(tr("缩放比例:"), scale_);
+  form->addRow(tr("像素位数:"), pixelFormat_);
+  form->addRow(tr("颜色空间:"), colourSpace_);
+  form->addRow(tr("性能:"), performance_);
+  form->addRow(tr("渐进:"), progressive_);
   tabs->addTab(jpeg, QStringLiteral("JPEG"));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -18,6 +19,7 @@
 
 #include "core/Rounding.h"
 #include "core/Units.h"
+#include "objects/ObjectType.h"
 #include "print/ArrowHead.h"
 #include "ui/dialogs/ColourList.h"
 
@@ -25,12 +27,31 @@ namespace ornis {
 
 namespace {
 
-const char16_t* const kPatternNames[] = {u"实心", u"透明", u"水平线", u"垂直线", u"右斜线", u"左斜线", u"十字线",
-                                         u"斜十字线"};
-const char16_t* const kStyleNames[] = {u"实线", u"虚线", u"点线", u"点划线", u"双点划线"};
+const char* const kPatternNames[] = {
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "实心"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "透明"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "水平线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "垂直线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "右斜线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "左斜线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "十字线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "斜十字线"),
+};
+const char* const kStyleNames[] = {
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "实线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "虚线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "点线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "点划线"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "双点划线"),
+};
 // The head styles offered, in the picker's order.
 const int kHeadStyles[] = {asNone, asArrow, asSolidArrow, asEllipse};
-const char16_t* const kHeadNames[] = {u"无", u"箭头", u"实心箭头", u"圆点"};
+const char* const kHeadNames[] = {
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "无"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "箭头"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "实心箭头"),
+    QT_TRANSLATE_NOOP("ornis::TfmShapeInfo", "圆点"),
+};
 
 Extended PixelsPerMM() { return ScreenPPI() / 25.4L; }
 
@@ -98,7 +119,7 @@ void TShapeSwatch::paintEvent(QPaintEvent*) {
 }
 
 TfmShapeInfo::TfmShapeInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("图形属性"));
+  setWindowTitle(tr("图形属性"));
   auto* layout = new QVBoxLayout(this);
   pages_ = new QTabWidget;
   layout->addWidget(pages_);
@@ -106,36 +127,36 @@ TfmShapeInfo::TfmShapeInfo(QWidget* parent) : QDialog(parent) {
   // Colours and line.
   colourPage_ = new QWidget;
   auto* colourLayout = new QVBoxLayout(colourPage_);
-  fillGroup_ = new QGroupBox(QStringLiteral("填充"));
+  fillGroup_ = new QGroupBox(tr("填充"));
   auto* fillForm = new QFormLayout(fillGroup_);
   fillList_ = MakeColourList();
   fillPanel_ = new QPushButton;
   fillPanel_->setFixedSize(24, 20);
-  transparent_ = new QCheckBox(QStringLiteral("透明"));
+  transparent_ = new QCheckBox(tr("透明"));
   auto* fillRow = new QHBoxLayout;
   fillRow->addWidget(fillList_);
   fillRow->addWidget(fillPanel_);
   fillRow->addWidget(transparent_);
-  fillForm->addRow(QStringLiteral("颜色:"), fillRow);
+  fillForm->addRow(tr("颜色:"), fillRow);
   pattern_ = new QComboBox;
-  for (int i = 0; i < 8; ++i) pattern_->addItem(QString::fromUtf16(kPatternNames[i]), i);
-  fillForm->addRow(QStringLiteral("图案:"), pattern_);
+  for (int i = 0; i < 8; ++i) pattern_->addItem(tr(kPatternNames[i]), i);
+  fillForm->addRow(tr("图案:"), pattern_);
   colourLayout->addWidget(fillGroup_);
 
-  auto* lineGroup = new QGroupBox(QStringLiteral("线条"));
+  auto* lineGroup = new QGroupBox(tr("线条"));
   auto* lineForm = new QFormLayout(lineGroup);
   lineList_ = MakeColourList();
   linePanel_ = new QPushButton;
   linePanel_->setFixedSize(24, 20);
-  match_ = new QCheckBox(QStringLiteral("采用填充色"));
+  match_ = new QCheckBox(tr("采用填充色"));
   auto* lineRow = new QHBoxLayout;
   lineRow->addWidget(lineList_);
   lineRow->addWidget(linePanel_);
   lineRow->addWidget(match_);
-  lineForm->addRow(QStringLiteral("线色:"), lineRow);
+  lineForm->addRow(tr("线色:"), lineRow);
   style_ = new QComboBox;
-  for (int i = 0; i < 5; ++i) style_->addItem(QString::fromUtf16(kStyleNames[i]), i);
-  lineForm->addRow(QStringLiteral("线型:"), style_);
+  for (int i = 0; i < 5; ++i) style_->addItem(tr(kStyleNames[i]), i);
+  lineForm->addRow(tr("线型:"), style_);
   width_ = new QComboBox;
   for (int n = 1; n <= 8; ++n) width_->addItem(QString::number(n), n);
   widthMM_ = MakeSpin(0, 10, 0.1);
@@ -143,22 +164,22 @@ TfmShapeInfo::TfmShapeInfo(QWidget* parent) : QDialog(parent) {
   widthRow->addWidget(width_);
   widthRow->addWidget(widthMM_);
   widthRow->addWidget(new QLabel(QStringLiteral("(mm)")));
-  lineForm->addRow(QStringLiteral("宽度:"), widthRow);
+  lineForm->addRow(tr("宽度:"), widthRow);
   colourLayout->addWidget(lineGroup);
-  pages_->addTab(colourPage_, QStringLiteral("颜色/线条"));
+  pages_->addTab(colourPage_, tr("颜色/线条"));
 
   // Corners.
   cornerPage_ = new QWidget;
   auto* cornerLayout = new QVBoxLayout(cornerPage_);
-  auto* cornerGroup = new QGroupBox(QStringLiteral("圆角矩形"));
+  auto* cornerGroup = new QGroupBox(tr("圆角矩形"));
   auto* cornerForm = new QFormLayout(cornerGroup);
   roundW_ = MakeSpin(0, 100, 0.1);
   roundH_ = MakeSpin(0, 100, 0.1);
-  cornerForm->addRow(QStringLiteral("宽度:"), roundW_);
-  cornerForm->addRow(QStringLiteral("高度:"), roundH_);
+  cornerForm->addRow(tr("宽度:"), roundW_);
+  cornerForm->addRow(tr("高度:"), roundH_);
   cornerLayout->addWidget(cornerGroup);
   cornerLayout->addStretch();
-  pages_->addTab(cornerPage_, QStringLiteral("矩形"));
+  pages_->addTab(cornerPage_, tr("矩形"));
 
   // Arrow heads.
   arrowPage_ = new QWidget;
@@ -166,26 +187,26 @@ TfmShapeInfo::TfmShapeInfo(QWidget* parent) : QDialog(parent) {
   startStyle_ = new QComboBox;
   endStyle_ = new QComboBox;
   for (int i = 0; i < 4; ++i) {
-    startStyle_->addItem(HeadIcon(kHeadStyles[i], true), QString::fromUtf16(kHeadNames[i]), kHeadStyles[i]);
-    endStyle_->addItem(HeadIcon(kHeadStyles[i], false), QString::fromUtf16(kHeadNames[i]), kHeadStyles[i]);
+    startStyle_->addItem(HeadIcon(kHeadStyles[i], true), tr(kHeadNames[i]), kHeadStyles[i]);
+    endStyle_->addItem(HeadIcon(kHeadStyles[i], false), tr(kHeadNames[i]), kHeadStyles[i]);
   }
   startSize_ = MakeSpin(1, 5, 0.5);
   endSize_ = MakeSpin(1, 5, 0.5);
-  arrowForm->addRow(QStringLiteral("始端样式:"), startStyle_);
-  arrowForm->addRow(QStringLiteral("始端大小:"), startSize_);
-  arrowForm->addRow(QStringLiteral("末端样式:"), endStyle_);
-  arrowForm->addRow(QStringLiteral("末端大小:"), endSize_);
-  pages_->addTab(arrowPage_, QStringLiteral("箭头"));
+  arrowForm->addRow(tr("始端样式:"), startStyle_);
+  arrowForm->addRow(tr("始端大小:"), startSize_);
+  arrowForm->addRow(tr("末端样式:"), endStyle_);
+  arrowForm->addRow(tr("末端大小:"), endSize_);
+  pages_->addTab(arrowPage_, tr("箭头"));
 
   auto* bottom = new QHBoxLayout;
   auto* swatchBox = new QVBoxLayout;
-  swatchBox->addWidget(new QLabel(QStringLiteral("预览")));
+  swatchBox->addWidget(new QLabel(tr("预览")));
   swatch_ = new TShapeSwatch;
   swatchBox->addWidget(swatch_);
   bottom->addLayout(swatchBox);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   bottom->addWidget(buttons);
   layout->addLayout(bottom);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -246,9 +267,11 @@ void TfmShapeInfo::Fill(const QString& title, const TShapeDialogValues& values) 
                      static_cast<QWidget*>(startSize_), static_cast<QWidget*>(endSize_)})
     w->setEnabled(values.ArrowsEnabled);
 
-  // The pages follow the title.
-  const bool line = title.startsWith(QStringLiteral("直线")) || title.startsWith(QStringLiteral("箭头"));
-  const bool ellipse = title.startsWith(QStringLiteral("圆 "));
+  // The pages follow the title, which starts with the kind's caption in the
+  // interface language (an arrow's title names the arrow).
+  const QString arrow = QCoreApplication::translate("ObjectType", "箭头 属性").section(QLatin1Char(' '), 0, 0);
+  const bool line = title.startsWith(KindCaptionOf(otLine)) || title.startsWith(arrow);
+  const bool ellipse = title.startsWith(KindCaptionOf(otEllipse) + QLatin1Char(' '));
   pages_->setTabVisible(pages_->indexOf(cornerPage_), !line && !ellipse);
   pages_->setTabVisible(pages_->indexOf(arrowPage_), line);
   fillGroup_->setEnabled(!line);

@@ -70,38 +70,38 @@ int WholeSpin(Extended v, int low, int high) {
 }  // namespace
 
 TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("艺术字属性"));
+  setWindowTitle(tr("艺术字属性"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
 
   auto* general = new QFormLayout;
   caption_ = new QLineEdit;
-  general->addRow(QStringLiteral("标题:"), caption_);
+  general->addRow(tr("标题:"), caption_);
   style_ = new QComboBox;
-  style_->addItems({QStringLiteral("常规"), QStringLiteral("圆(CD标签)")});
-  auto* fontButton = new QPushButton(QStringLiteral("字体..."));
+  style_->addItems({tr("常规"), tr("圆(CD标签)")});
+  auto* fontButton = new QPushButton(tr("字体..."));
   auto* styleRow = new QHBoxLayout;
   styleRow->addWidget(style_, 1);
   styleRow->addWidget(fontButton);
-  general->addRow(QStringLiteral("样式:"), styleRow);
+  general->addRow(tr("样式:"), styleRow);
   layout->addLayout(general);
 
   // The line page and the arc page on top of each other, without tabs.
   pages_ = new QStackedWidget;
   linePage_ = new QWidget;
   auto* lineForm = new QFormLayout(linePage_);
-  lineForm->addRow(QStringLiteral("角度:"), AngleRow(angle_, angleSlider_));
+  lineForm->addRow(tr("角度:"), AngleRow(angle_, angleSlider_));
   arcPage_ = new QWidget;
   auto* arcForm = new QFormLayout(arcPage_);
-  arcForm->addRow(QStringLiteral("角度:"), AngleRow(rotate_, rotateSlider_));
-  cw_ = new QRadioButton(QStringLiteral("顺时针(CW)"));
-  ccw_ = new QRadioButton(QStringLiteral("逆时针(CCW)"));
+  arcForm->addRow(tr("角度:"), AngleRow(rotate_, rotateSlider_));
+  cw_ = new QRadioButton(tr("顺时针(CW)"));
+  ccw_ = new QRadioButton(tr("逆时针(CCW)"));
   cw_->setChecked(true);
   auto* directions = new QHBoxLayout;
   directions->addWidget(cw_);
   directions->addWidget(ccw_);
-  arcForm->addRow(QStringLiteral("方向:"), directions);
-  guide_ = new QCheckBox(QStringLiteral("引导"));
+  arcForm->addRow(tr("方向:"), directions);
+  guide_ = new QCheckBox(tr("引导"));
   guide_->setChecked(true);
   arcForm->addRow(guide_);
   pages_->addWidget(linePage_);
@@ -110,27 +110,27 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
 
   auto* shadowGroup = new QGroupBox;
   auto* shadowForm = new QFormLayout(shadowGroup);
-  shadow_ = new QCheckBox(QStringLiteral("阴影"));
+  shadow_ = new QCheckBox(tr("阴影"));
   shadowForm->addRow(shadow_);
   shadowColour_ = MakeSwatchButton();
-  shadowColourLabel_ = new QLabel(QStringLiteral("颜色:"));
+  shadowColourLabel_ = new QLabel(tr("颜色:"));
   shadowForm->addRow(shadowColourLabel_, shadowColour_);
   shadowAngle_ = MakeSpin(0, 359);
-  shadowAngleLabel_ = new QLabel(QStringLiteral("角度:"));
+  shadowAngleLabel_ = new QLabel(tr("角度:"));
   shadowForm->addRow(shadowAngleLabel_, shadowAngle_);
   distance_ = new QDoubleSpinBox;
   distance_->setRange(0.1, 300);
   distance_->setSingleStep(0.1);
   distance_->setDecimals(1);
-  distanceLabel_ = new QLabel(QStringLiteral("距离:"));
+  distanceLabel_ = new QLabel(tr("距离:"));
   shadowForm->addRow(distanceLabel_, distance_);
-  shadow3D_ = new QCheckBox(QStringLiteral("3D 阴影"));
+  shadow3D_ = new QCheckBox(tr("3D 阴影"));
   shadowForm->addRow(shadow3D_);
   shadow3DColour_ = MakeSwatchButton();
-  shadow3DColourLabel_ = new QLabel(QStringLiteral("颜色:"));
+  shadow3DColourLabel_ = new QLabel(tr("颜色:"));
   shadowForm->addRow(shadow3DColourLabel_, shadow3DColour_);
   steps_ = MakeSpin(3, 3000);
-  stepsLabel_ = new QLabel(QStringLiteral("精度:"));
+  stepsLabel_ = new QLabel(tr("精度:"));
   shadowForm->addRow(stepsLabel_, steps_);
   layout->addWidget(shadowGroup);
 
@@ -138,7 +138,7 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
   alignmentBox_ = new QWidget;
   auto* alignmentLayout = new QHBoxLayout(alignmentBox_);
   alignment_ = new QButtonGroup(this);
-  const QString items[] = {QStringLiteral("左"), QStringLiteral("中"), QStringLiteral("右")};
+  const QString items[] = {tr("左"), tr("中"), tr("右")};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QRadioButton(items[i]);
     alignment_->addButton(b, i);
@@ -148,8 +148,8 @@ TfmWordArtInfo::TfmWordArtInfo(QWidget* parent) : QDialog(parent) {
   layout->addWidget(alignmentBox_);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

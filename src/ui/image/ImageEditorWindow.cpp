@@ -118,11 +118,11 @@ void TfmImage::BuildActions() {
     const char* name;
     const char* caption;
     int kind;
-  } regions[] = {{"RegionNoneCmd", "没有(&T)", rkNone},
-                 {"RegionRectCmd", "矩形(&U)", rkRectangle},
-                 {"RegionEllipseCmd", "椭圆(&V)", rkEllipse},
-                 {"RegionRoundRectCmd", "圆角矩形(&W)", rkRoundRect},
-                 {"RegionFreehandCmd", "自由曲线(&X)", rkFreehand}};
+  } regions[] = {{"RegionNoneCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "没有(&T)"), rkNone},
+                 {"RegionRectCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "矩形(&U)"), rkRectangle},
+                 {"RegionEllipseCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "椭圆(&V)"), rkEllipse},
+                 {"RegionRoundRectCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "圆角矩形(&W)"), rkRoundRect},
+                 {"RegionFreehandCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "自由曲线(&X)"), rkFreehand}};
   for (const auto& r : regions) {
     const int kind = r.kind;
     QAction* a = AddAction(QString::fromLatin1(r.name), tr(r.caption), [this, kind]() {
@@ -142,7 +142,7 @@ void TfmImage::BuildActions() {
     const char* name;
     const char* caption;
     int kind;
-  } frames[] = {{"FrameMovingCmd", "移动框", fkAnimated}, {"FrameStaticCmd", "静止框", fkStatic}, {"FrameNoneCmd", "没有框", fkNone}};
+  } frames[] = {{"FrameMovingCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "移动框"), fkAnimated}, {"FrameStaticCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "静止框"), fkStatic}, {"FrameNoneCmd", QT_TRANSLATE_NOOP("ornis::TfmImage", "没有框"), fkNone}};
   for (const auto& f : frames) {
     const int kind = f.kind;
     QAction* a = AddAction(QString::fromLatin1(f.name), tr(f.caption), [this, kind]() {
@@ -397,7 +397,7 @@ void TfmImage::SaveToImageFile() {
                                                     kind.toLower());
   if (file.isEmpty()) return;
   if (QFileInfo::exists(file) &&
-      !UserPrompts().AskYesNo(QStringLiteral("'") + file + QStringLiteral("' 文件已存在.  ") + tr("是否要替换现有文件?")))
+      !UserPrompts().AskYesNo(QStringLiteral("'") + file + tr("' 文件已存在.  ") + tr("是否要替换现有文件?")))
     return;
   try {
     const StoredPicture picture = PictureFromEditor(model_.Image(), kind, model_.BitsPerPixel(), original_);

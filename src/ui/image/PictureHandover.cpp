@@ -12,7 +12,10 @@ namespace ornis {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PictureHandover", text); }
+// The texts of this file, translated under the context "PictureHandover".
+struct TTexts {
+  Q_DECLARE_TR_FUNCTIONS(PictureHandover)
+};
 
 // The bits per pixel a BMP file's header gives.
 int BmpBits(const QByteArray& b) {
@@ -29,7 +32,7 @@ int BmpBits(const QByteArray& b) {
 
 }  // namespace
 
-QString GifNotEditableText() { return Tr("不支持将 GIF 图像编辑功能用于证件出版物."); }
+QString GifNotEditableText() { return TTexts::tr("不支持将 GIF 图像编辑功能用于证件出版物."); }
 
 TEditorPicture PictureForEditor(const StoredPicture& picture) {
   TEditorPicture e;
@@ -63,9 +66,9 @@ TEditorPicture PictureForEditor(const StoredPicture& picture) {
       break;
     }
     case pkGif: throw PictureError(GifNotEditableText());
-    default: throw PictureError(Tr("The object has no picture to edit."));
+    default: throw PictureError(TTexts::tr("The object has no picture to edit."));
   }
-  if (e.image.isNull()) throw PictureError(Tr("The object has no picture to edit."));
+  if (e.image.isNull()) throw PictureError(TTexts::tr("The object has no picture to edit."));
   return e;
 }
 
@@ -79,7 +82,7 @@ StoredPicture PictureFromEditor(const QImage& image, const QString& kind, int bi
     return StoredPicture::FromBytes(pkJpeg, EncodeJpeg(image, 90), options);
   }
   if (kind == QLatin1String("ICO")) return StoredPicture::FromBytes(pkIcon, EncodeIcon(image));
-  if (kind != QLatin1String("BMP")) throw PictureError(Tr("A %1 picture cannot be kept.").arg(kind));
+  if (kind != QLatin1String("BMP")) throw PictureError(TTexts::tr("A %1 picture cannot be kept.").arg(kind));
   if (bits <= 8) {
     const int bpp = bits <= 1 ? 1 : (bits <= 4 ? 4 : 8);
     QImage indexed = image;

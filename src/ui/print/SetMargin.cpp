@@ -25,22 +25,22 @@
 namespace ornis {
 
 const TMarginTestLine kMarginTestLines[16] = {
-    {0, "设置打印机页边距."},
-    {8, "在左页边和上页边各打印一条 30mm 长的线."},
-    {16, "用标尺测量左边距及上边距."},
-    {24, "在'页边距修改'字段中输入差值."},
-    {32, "例如, 如果打印输出的实际页边距是左边距为 28mm 且上边距为 31.5mm "},
-    {40, "在左边距中插入 2,   (30.0 - 28.0 =  2.0)"},
-    {48, "并在上边距中插入 -1.5.  (30.0 - 31.5 = -1.5)"},
-    {63, "打印测试文件, 重新确认输入内容."},
+    {0, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "设置打印机页边距.")},
+    {8, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "在左页边和上页边各打印一条 30mm 长的线.")},
+    {16, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "用标尺测量左边距及上边距.")},
+    {24, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "在'页边距修改'字段中输入差值.")},
+    {32, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "例如, 如果打印输出的实际页边距是左边距为 28mm 且上边距为 31.5mm ")},
+    {40, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "在左边距中插入 2,   (30.0 - 28.0 =  2.0)")},
+    {48, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "并在上边距中插入 -1.5.  (30.0 - 31.5 = -1.5)")},
+    {63, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "打印测试文件, 重新确认输入内容.")},
     {78, "<TIP>"},
-    {86, "利用'标签'轮廓打印功能在 A4 纸上打印,"},
-    {94, "可以节省标签纸."},
-    {102, "要使用'标签'轮廓打印功能, 先选中'打印标签轮廓', "},
-    {110, "而后转到'文件'->'设置打印范围'对话框进行打印."},
-    {118, "或者按 '预览' 窗口上'打印'按钮左边的切割线印刷按钮进行打印."},
-    {133, "Print1, Print2 : 通过对 2 个单独的打印机进行优化,"},
-    {141, "可以避免每次都要更改设定值的繁琐工作，可根据需要选择其中一个."},
+    {86, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "利用'标签'轮廓打印功能在 A4 纸上打印,")},
+    {94, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "可以节省标签纸.")},
+    {102, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "要使用'标签'轮廓打印功能, 先选中'打印标签轮廓', ")},
+    {110, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "而后转到'文件'->'设置打印范围'对话框进行打印.")},
+    {118, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "或者按 '预览' 窗口上'打印'按钮左边的切割线印刷按钮进行打印.")},
+    {133, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "Print1, Print2 : 通过对 2 个单独的打印机进行优化,")},
+    {141, QT_TRANSLATE_NOOP("ornis::TfmSetMargin", "可以避免每次都要更改设定值的繁琐工作，可根据需要选择其中一个.")},
 };
 
 void RecordMarginTestPage(TdzPreview& preview, Extended left, Extended top, Extended outlineWidth) {

@@ -41,10 +41,10 @@ TfmModifyList::TfmModifyList(const Layout& layout, DataConnection* connPavorin, 
   SetUpListGrid(grid_);
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setEnabled(false);
-  btnAppend_ = new QPushButton(QStringLiteral("등록"), this);
-  btnEdit_ = new QPushButton(QStringLiteral("수정"), this);
-  btnDelete_ = new QPushButton(QStringLiteral("삭제"), this);
-  btnClose_ = new QPushButton(QStringLiteral("닫기"), this);
+  btnAppend_ = new QPushButton(tr("등록"), this);
+  btnEdit_ = new QPushButton(tr("수정"), this);
+  btnDelete_ = new QPushButton(tr("삭제"), this);
+  btnClose_ = new QPushButton(tr("닫기"), this);
   btnClose_->setDefault(true);
   for (QPushButton* b : {btnAppend_, btnEdit_, btnDelete_}) b->setAutoDefault(false);
 
@@ -182,21 +182,21 @@ void TfmModifyList::done(int result) {
 }
 
 TfmModifyTA110::TfmModifyTA110(DataConnection* connPavorin, const QString& currentMaker, QWidget* parent)
-    : TfmModifyList({QStringLiteral("제조회사 등록/수정/삭제"), QStringLiteral("TA110"), QStringLiteral("COMP_NAME"),
-                     QStringLiteral("제조 회사"), QString(), QStringLiteral("'%1' 确定要清除项及其所有数据吗?")},
+    : TfmModifyList({tr("제조회사 등록/수정/삭제"), QStringLiteral("TA110"), QStringLiteral("COMP_NAME"),
+                     tr("제조 회사"), QString(), tr("'%1' 确定要清除项及其所有数据吗?")},
                     connPavorin, QVariant(), currentMaker, parent) {}
 
 TfmModifyTA120::TfmModifyTA120(DataConnection* connPavorin, const QVariant& makerKey, const QString& currentType,
                                QWidget* parent)
-    : TfmModifyList({QStringLiteral("제품유형 등록/수정/삭제"), QStringLiteral("TA120"), QStringLiteral("TYPE_NAME"),
-                     QStringLiteral("제품 유형"), QStringLiteral("COMP_NOXX"),
-                     QStringLiteral("'%1' 确定要清除项及其所有数据吗?")},
+    : TfmModifyList({tr("제품유형 등록/수정/삭제"), QStringLiteral("TA120"), QStringLiteral("TYPE_NAME"),
+                     tr("제품 유형"), QStringLiteral("COMP_NOXX"),
+                     tr("'%1' 确定要清除项及其所有数据吗?")},
                     connPavorin, makerKey, currentType, parent) {}
 
 TfmModifyTA130::TfmModifyTA130(DataConnection* connPavorin, const QVariant& typeKey, const QString& currentCode,
                                QWidget* parent)
-    : TfmModifyList({QStringLiteral("제품코드 등록/수정/삭제"), QStringLiteral("TA130"), QStringLiteral("LABL_NAME"),
-                     QStringLiteral("제품 코드"), QStringLiteral("TYPE_NOXX"), QStringLiteral("'%1' 确定要清除项吗?")},
+    : TfmModifyList({tr("제품코드 등록/수정/삭제"), QStringLiteral("TA130"), QStringLiteral("LABL_NAME"),
+                     tr("제품 코드"), QStringLiteral("TYPE_NOXX"), tr("'%1' 确定要清除项吗?")},
                     connPavorin, typeKey, currentCode, parent) {}
 
 }  // namespace ornis

@@ -129,16 +129,16 @@ void TfmModifySheet::BuildLayout() {
   for (QToolButton* b : {btnComp_, btnType_, btnProduct_}) b->setText(QStringLiteral("..."));
   btnComp_->setEnabled(false);
   edDesc_ = new QLineEdit(this);
-  pg->addWidget(label("제품 구분"), 0, 0);
+  pg->addWidget(label(QT_TR_NOOP("제품 구분")), 0, 0);
   pg->addWidget(cbComp_, 0, 1);
   pg->addWidget(btnComp_, 0, 2);
-  pg->addWidget(label("제품 유형"), 1, 0);
+  pg->addWidget(label(QT_TR_NOOP("제품 유형")), 1, 0);
   pg->addWidget(cbType_, 1, 1);
   pg->addWidget(btnType_, 1, 2);
-  pg->addWidget(label("제품 코드"), 2, 0);
+  pg->addWidget(label(QT_TR_NOOP("제품 코드")), 2, 0);
   pg->addWidget(cbProduct_, 2, 1);
   pg->addWidget(btnProduct_, 2, 2);
-  pg->addWidget(label("제품 설명"), 3, 0);
+  pg->addWidget(label(QT_TR_NOOP("제품 설명")), 3, 0);
   pg->addWidget(edDesc_, 3, 1, 1, 2);
   pg->setColumnStretch(1, 1);
 
@@ -147,13 +147,13 @@ void TfmModifySheet::BuildLayout() {
   auto* sg = new QGridLayout(sheet);
   cbPaper_ = new QComboBox(this);
   pnSheetColor_ = new QPushButton(this);
-  sg->addWidget(label("용지구분"), 0, 0);
+  sg->addWidget(label(QT_TR_NOOP("용지구분")), 0, 0);
   sg->addWidget(cbPaper_, 0, 1);
-  sg->addWidget(label("용지 색상"), 0, 2);
+  sg->addWidget(label(QT_TR_NOOP("용지 색상")), 0, 2);
   sg->addWidget(pnSheetColor_, 0, 3);
-  sg->addWidget(label("너비"), 1, 0);
+  sg->addWidget(label(QT_TR_NOOP("너비")), 1, 0);
   sg->addWidget(MakeLength(SheetWidth, 6, &TdzPvSheet::SheetWidth, &TdzPvSheet::SetSheetWidth), 1, 1);
-  sg->addWidget(label("높이"), 1, 2);
+  sg->addWidget(label(QT_TR_NOOP("높이")), 1, 2);
   sg->addWidget(MakeLength(SheetHeight, 6, &TdzPvSheet::SheetHeight, &TdzPvSheet::SetSheetHeight), 1, 3);
 
   // Label.
@@ -165,16 +165,16 @@ void TfmModifySheet::BuildLayout() {
   pnLabelColor_ = new QPushButton(this);
   cbSameColor_ = new QCheckBox(tr("라벨색과 용지색이 동일"), this);
   cbSameColor_->setChecked(true);
-  lg->addWidget(label("가로 개수"), 0, 0);
+  lg->addWidget(label(QT_TR_NOOP("가로 개수")), 0, 0);
   lg->addWidget(edRows_, 0, 1);
-  lg->addWidget(label("세로 개수"), 0, 2);
+  lg->addWidget(label(QT_TR_NOOP("세로 개수")), 0, 2);
   lg->addWidget(edCols_, 0, 3);
-  lg->addWidget(label("라벨 색상"), 1, 0);
+  lg->addWidget(label(QT_TR_NOOP("라벨 색상")), 1, 0);
   lg->addWidget(pnLabelColor_, 1, 1);
   lg->addWidget(cbSameColor_, 1, 2, 1, 2);
   auto* shapes = new QHBoxLayout;
-  shapes->addWidget(label("라벨 모양"));
-  const char* shapeNames[] = {"사각형", "원", "그림파일"};
+  shapes->addWidget(label(QT_TR_NOOP("라벨 모양")));
+  const char* shapeNames[] = {QT_TR_NOOP("사각형"), QT_TR_NOOP("원"), QT_TR_NOOP("그림파일")};
   for (int i = 0; i < 3; ++i) {
     rbShape_[i] = new QRadioButton(tr(shapeNames[i]), this);
     shapes->addWidget(rbShape_[i]);
@@ -199,21 +199,21 @@ void TfmModifySheet::BuildLayout() {
   // Position.
   auto* pos = new QGroupBox(tr("위치"), this);
   auto* og = new QGridLayout(pos);
-  og->addWidget(label("왼쪽여백"), 0, 0);
+  og->addWidget(label(QT_TR_NOOP("왼쪽여백")), 0, 0);
   og->addWidget(MakeLength(LeftMargin, 6, &TdzPvSheet::LeftMargin, &TdzPvSheet::SetLeftMargin), 0, 1);
-  og->addWidget(label("오른쪽여백"), 0, 2);
+  og->addWidget(label(QT_TR_NOOP("오른쪽여백")), 0, 2);
   og->addWidget(MakeLength(RightMargin, 6, &TdzPvSheet::RightMargin, &TdzPvSheet::SetRightMargin), 0, 3);
-  og->addWidget(label("상단여백"), 1, 0);
+  og->addWidget(label(QT_TR_NOOP("상단여백")), 1, 0);
   og->addWidget(MakeLength(TopMargin, 6, &TdzPvSheet::TopMargin, &TdzPvSheet::SetTopMargin), 1, 1);
-  og->addWidget(label("하단여백"), 1, 2);
+  og->addWidget(label(QT_TR_NOOP("하단여백")), 1, 2);
   og->addWidget(MakeLength(BottomMargin, 6, &TdzPvSheet::BottomMargin, &TdzPvSheet::SetBottomMargin), 1, 3);
-  og->addWidget(label("가로간격"), 2, 0);
+  og->addWidget(label(QT_TR_NOOP("가로간격")), 2, 0);
   og->addWidget(MakeLength(DistRows, 6, &TdzPvSheet::DistRows, &TdzPvSheet::SetDistRows), 2, 1);
-  og->addWidget(label("세로간격"), 2, 2);
+  og->addWidget(label(QT_TR_NOOP("세로간격")), 2, 2);
   og->addWidget(MakeLength(DistCols, 6, &TdzPvSheet::DistCols, &TdzPvSheet::SetDistCols), 2, 3);
-  og->addWidget(label("모서리폭"), 3, 0);
+  og->addWidget(label(QT_TR_NOOP("모서리폭")), 3, 0);
   og->addWidget(MakeLength(RoundWidth, 6, &TdzPvSheet::RoundWidth, &TdzPvSheet::SetRoundWidth), 3, 1);
-  og->addWidget(label("모서리높이"), 3, 2);
+  og->addWidget(label(QT_TR_NOOP("모서리높이")), 3, 2);
   og->addWidget(MakeLength(RoundHeight, 6, &TdzPvSheet::RoundHeight, &TdzPvSheet::SetRoundHeight), 3, 3);
 
   // Hole.
@@ -221,15 +221,15 @@ void TfmModifySheet::BuildLayout() {
   auto* hg = new QGridLayout(hole);
   cbHole_ = new QComboBox(this);
   cbHole_->addItems({tr("없슴"), tr("사각형"), tr("원")});
-  hg->addWidget(label("모양:"), 0, 0);
+  hg->addWidget(label(QT_TR_NOOP("모양:")), 0, 0);
   hg->addWidget(cbHole_, 0, 1);
-  hg->addWidget(label("왼쪽:"), 1, 0);
+  hg->addWidget(label(QT_TR_NOOP("왼쪽:")), 1, 0);
   hg->addWidget(MakeLength(HoleLeft, 4, &TdzPvSheet::HoleLeft, &TdzPvSheet::SetHoleLeft), 1, 1);
-  hg->addWidget(label("상단:"), 1, 2);
+  hg->addWidget(label(QT_TR_NOOP("상단:")), 1, 2);
   hg->addWidget(MakeLength(HoleTop, 4, &TdzPvSheet::HoleTop, &TdzPvSheet::SetHoleTop), 1, 3);
-  hg->addWidget(label("폭:"), 2, 0);
+  hg->addWidget(label(QT_TR_NOOP("폭:")), 2, 0);
   hg->addWidget(MakeLength(HoleWidth, 4, &TdzPvSheet::HoleWidth, &TdzPvSheet::SetHoleWidth), 2, 1);
-  hg->addWidget(label("높이:"), 2, 2);
+  hg->addWidget(label(QT_TR_NOOP("높이:")), 2, 2);
   hg->addWidget(MakeLength(HoleHeight, 4, &TdzPvSheet::HoleHeight, &TdzPvSheet::SetHoleHeight), 2, 3);
 
   // Unit.

@@ -35,7 +35,7 @@ TfmSelectSheet::TfmSelectSheet(DataConnection* connPavorin, const QString& image
       designer_(designer),
       catalog_(std::make_unique<TdzSheetCatalog>(connPavorin, imageFolder)) {
   setObjectName(QStringLiteral("fmSelectSheet"));
-  setWindowTitle(QStringLiteral("产品选择"));
+  setWindowTitle(tr("产品选择"));
   BuildLayout();
   // The edit button opens the product editor on the current product.
   ProductEditor = [](TfmSelectSheet& selector) {
@@ -64,13 +64,13 @@ TfmSelectSheet::~TfmSelectSheet() {
 }
 
 void TfmSelectSheet::BuildLayout() {
-  auto* lbComp = new QLabel(QStringLiteral("纸张类别"), this);
+  auto* lbComp = new QLabel(tr("纸张类别"), this);
   dblComp_ = new QComboBox(this);
   dblComp_->setObjectName(QStringLiteral("DBLComp"));
-  auto* lbType = new QLabel(QStringLiteral("产品类型"), this);
+  auto* lbType = new QLabel(tr("产品类型"), this);
   dgTypeName_ = new QTableView(this);
   dgTypeName_->setObjectName(QStringLiteral("dgTypeName"));
-  auto* lbLabl = new QLabel(QStringLiteral("产品代码"), this);
+  auto* lbLabl = new QLabel(tr("产品代码"), this);
   dgLablName_ = new QTableView(this);
   dgLablName_->setObjectName(QStringLiteral("dgLablName"));
   for (QTableView* grid : {dgTypeName_, dgLablName_}) {
@@ -88,7 +88,7 @@ void TfmSelectSheet::BuildLayout() {
   frameLayout->setContentsMargins(4, 4, 4, 4);
   frameLayout->addWidget(previewSheet_, 0, 0, 2, 1);
   // The two hints lie over the picture while a picture file is missing.
-  lbNotFound_ = new QLabel(QStringLiteral("图像文件"), frame);
+  lbNotFound_ = new QLabel(tr("图像文件"), frame);
   lbNotFound_->setObjectName(QStringLiteral("lbNotFound"));
   lbNotFound_->setStyleSheet(QStringLiteral("color: red;"));
   lbImage_ = new QLabel(frame);
@@ -99,14 +99,14 @@ void TfmSelectSheet::BuildLayout() {
   lbNotFound_->hide();
   lbImage_->hide();
 
-  cbLandScape_ = new QCheckBox(QStringLiteral("横向"), this);
+  cbLandScape_ = new QCheckBox(tr("横向"), this);
   cbLandScape_->setObjectName(QStringLiteral("cbLandScape"));
-  btnOK_ = new QPushButton(QStringLiteral("确定"), this);
+  btnOK_ = new QPushButton(tr("确定"), this);
   btnOK_->setObjectName(QStringLiteral("btnOK"));
   btnOK_->setDefault(true);
-  btnCancel_ = new QPushButton(QStringLiteral("取消"), this);
+  btnCancel_ = new QPushButton(tr("取消"), this);
   btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-  btEdit_ = new QPushButton(QStringLiteral("라벨 편집"), this);
+  btEdit_ = new QPushButton(tr("라벨 편집"), this);
   btEdit_->setObjectName(QStringLiteral("btEdit"));
   btEdit_->hide();
   btnImport_ = new QPushButton(tr("导入标签模板..."), this);
@@ -161,9 +161,9 @@ void TfmSelectSheet::ConnectLists() {
   ShowOnlyField(c.qrTA110(), QStringLiteral("COMP_NAME"), QStringLiteral("COMP_NAME"));
   dblComp_->setModel(makerModel_);
   dblComp_->setModelColumn(std::max(0, makerModel_->ColumnOfField(QStringLiteral("COMP_NAME"))));
-  ShowOnlyField(c.qrTA120(), QStringLiteral("TYPE_NAME"), QStringLiteral("제품유형"));
+  ShowOnlyField(c.qrTA120(), QStringLiteral("TYPE_NAME"), tr("제품유형"));
   dgTypeName_->setModel(typeModel_);
-  ShowOnlyField(c.qrTA130(), QStringLiteral("LABL_NAME"), QStringLiteral("제품코드"));
+  ShowOnlyField(c.qrTA130(), QStringLiteral("LABL_NAME"), tr("제품코드"));
   dgLablName_->setModel(productModel_);
 
   // The controls follow the lists ...
@@ -222,7 +222,7 @@ void TfmSelectSheet::LoadProduct() {
 void TfmSelectSheet::UpdateStatusLine() {
   // The whole summary stays at hand when the line is too short for it.
   QString text = catalog_->StatusText(previewSheet_->Sheet().SheetInfo());
-  if (!text.isEmpty() && cbLandScape_->isChecked()) text += QStringLiteral("  [横向]");
+  if (!text.isEmpty() && cbLandScape_->isChecked()) text += tr("  [横向]");
   statusBar_->showMessage(text);
   statusBar_->setToolTip(text);
 }

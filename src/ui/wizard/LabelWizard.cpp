@@ -35,15 +35,23 @@ const QString kClipFileFilter = QStringLiteral("Pavorin Clipboard File(*.clp)|*.
 
 // The tools the wizard offers: caption, tag, tool.
 struct TWizardTool {
-  const char16_t* caption;
+  const char* caption;
   int tag;
   TObjectType kind;
 };
 constexpr TWizardTool kWizardTools[] = {
-    {u"文字列", 101, otLabel},      {u"UDF 文字列", 113, otFxLabel}, {u"条形码", 107, otBarcode},
-    {u"直线", 103, otLine},         {u"箭头", 104, otArrow},         {u"矩形", 105, otRect},
-    {u"圆角矩形", 114, otRoundRect}, {u"圆", 106, otEllipse},         {u"渐变色", 115, otGradRect},
-    {u"艺术字", 109, otWordArt},    {u"剪贴画", 110, otClipArt},     {u"图像", 111, otImage},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "文字列"), 101, otLabel},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "UDF 文字列"), 113, otFxLabel},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "条形码"), 107, otBarcode},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "直线"), 103, otLine},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "箭头"), 104, otArrow},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "矩形"), 105, otRect},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "圆角矩形"), 114, otRoundRect},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "圆"), 106, otEllipse},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "渐变色"), 115, otGradRect},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "艺术字"), 109, otWordArt},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "剪贴画"), 110, otClipArt},
+    {QT_TRANSLATE_NOOP("ornis::TfmLabelWizard", "图像"), 111, otImage},
 };
 
 // The tool of a tag as the shared tool handler maps it; 108 (data field)
@@ -278,7 +286,7 @@ void TfmLabelWizard::CreateCommands() {
   toolsObject_ = new QMenu(tr("图像"), this);
   for (const TWizardTool& t : kWizardTools) {
     const int tag = t.tag;
-    QAction* a = AddCommand(QStringLiteral("Tool%1").arg(tag), QString::fromUtf16(t.caption), [d, tag] {
+    QAction* a = AddCommand(QStringLiteral("Tool%1").arg(tag), tr(t.caption), [d, tag] {
       if (const std::optional<TObjectType> kind = ToolOfTag(tag)) d->SetDrawObjectType(*kind);
     });
     a->setData(tag);
