@@ -102,9 +102,18 @@ bool HasCjk(const QString& text) {
   return cjk.match(text).hasMatch();
 }
 
+// Han ideographs and kana: text of another language on a Korean screen.
+bool HasHanOrKana(const QString& text) {
+  static const QRegularExpression han(
+      QStringLiteral("[\\x{3040}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}]"));
+  return han.match(text).hasMatch();
+}
+
 // Collects every text a user reads in a window, with where it was seen.
 class TextWalk {
  public:
+  // The texts reported: by default any CJK text (an English screen).
+  explicit TextWalk(bool (*foreign)(const QString&) = HasCjk) : foreign_(foreign) {}
   // Widgets whose items are data, or language names written in their own
   // language: their items are not looked at.
   void SkipItemsOf(const QWidget* w) { skipItems_.insert(w); }
@@ -134,7 +143,7 @@ class TextWalk {
 
  private:
   void Check(const QString& where, const QString& text) {
-    if (HasCjk(text)) found_ << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
+    if (foreign_(text)) found_ << where + QStringLiteral(": \"") + text + QStringLiteral("\"");
   }
   void Widget(QWidget* w) {
     if (seenWidgets_.contains(w)) return;
@@ -165,6 +174,7 @@ class TextWalk {
     else Actions(at, w->actions());
   }
 
+  bool (*foreign_)(const QString&);
   QSet<const QWidget*> skipItems_;
   QSet<const QWidget*> skipText_;
   QSet<QWidget*> seenWidgets_;
@@ -172,7 +182,14 @@ class TextWalk {
   QStringList found_;
 };
 
-struct EnglishInterface : ::testing::Test {
+// The program's translation into one language, and what counts as text of
+// another language on its screen.
+struct Language {
+  const char* code;
+  bool (*foreign)(const QString&);
+};
+
+struct TranslatedScreens : ::testing::TestWithParam<Language> {
   QTranslator own, qt;
   ScriptedPrompts prompts;
   ScopedPrompts scope{&prompts};
@@ -181,10 +198,11 @@ struct EnglishInterface : ::testing::Test {
   void SetUp() override {
     QFile::remove(SettingsFilePath());
     QFile::remove(RecentFilesFilePath());
-    ASSERT_TRUE(own.load(QStringLiteral("ornisflex_en"), kTranslations)) << kTranslations.toStdString();
+    const QString code = QString::fromLatin1(GetParam().code);
+    ASSERT_TRUE(own.load(QStringLiteral("ornisflex_") + code, kTranslations)) << kTranslations.toStdString();
     QCoreApplication::installTranslator(&own);
-    // Qt's own buttons and dialogs in English over any translation installed before.
-    if (qt.load(QStringLiteral("qt_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's own buttons and dialogs in that language over any translation installed before.
+    if (qt.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(&qt);
   }
   void TearDown() override {
@@ -194,21 +212,21 @@ struct EnglishInterface : ::testing::Test {
   static QString Report(const QStringList& found) { return found.join(QLatin1Char('\n')); }
 };
 
-TEST_F(EnglishInterface, TheMainWindowMenusAndToolbarsShowNoCjkText) {
+TEST_P(TranslatedScreens, TheMainWindowMenusAndToolbarsShowNoOtherLanguage) {
   test::CatalogCopy catalogue;
   TfmMain w(QString(), home.path());
   w.AttachCatalogue(&catalogue.conn);
   w.Designer()->ApplyProduct(DefaultSheetProduct(), false, QStringLiteral("Pavorin"), QStringLiteral("A4 Labels"));
   w.show();
   QApplication::processEvents();
-  TextWalk walk;
+  TextWalk walk(GetParam().foreign);
   walk.Walk(&w);
   walk.Actions(QStringLiteral("TfmMain"), w.findChildren<QAction*>());
   for (QMenu* m : w.findChildren<QMenu*>()) walk.Menu(QStringLiteral("TfmMain"), m);
   EXPECT_TRUE(walk.Found().isEmpty()) << Report(walk.Found()).toStdString();
 }
 
-TEST_F(EnglishInterface, EveryDialogShowsNoCjkText) {
+TEST_P(TranslatedScreens, EveryDialogShowsNoOtherLanguage) {
   test::CatalogCopy catalogue;
   TfmMain main(QString(), home.path());
   main.AttachCatalogue(&catalogue.conn);
@@ -275,7 +293,7 @@ TEST_F(EnglishInterface, EveryDialogShowsNoCjkText) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::unique_ptr<QWidget> w = row.make();
-    TextWalk walk;
+    TextWalk walk(GetParam().foreign);
     if (auto* config = qobject_cast<TfmConfig*>(w.get())) walk.SkipItemsOf(config->LanguageCombo());
     // The data window's grids show the address book's own field names.
     if (qobject_cast<TfmInputData*>(w.get()))
@@ -288,6 +306,12 @@ TEST_F(EnglishInterface, EveryDialogShowsNoCjkText) {
   }
   data.Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreens,
+                         ::testing::Values(Language{"en", HasCjk}, Language{"ko", HasHanOrKana}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return std::string(info.param.code);
+                         });
 
 // lrelease over every shipped .ts: each entry has its translation.
 TEST(Translations, EveryTranslationIsComplete) {
