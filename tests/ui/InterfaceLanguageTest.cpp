@@ -189,8 +189,18 @@ struct Language {
   bool (*foreign)(const QString&);
 };
 
+// Qt's own texts as written (in English), over any translation of them that
+// was installed before.
+struct QtSourceTexts : QTranslator {
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    return context && context[0] == 'Q' ? QString::fromUtf8(source) : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
 struct TranslatedScreens : ::testing::TestWithParam<Language> {
   QTranslator own, qt;
+  QtSourceTexts qtSource;
   ScriptedPrompts prompts;
   ScopedPrompts scope{&prompts};
   QTemporaryDir home;
@@ -202,10 +212,14 @@ struct TranslatedScreens : ::testing::TestWithParam<Language> {
     ASSERT_TRUE(own.load(QStringLiteral("ornisflex_") + code, kTranslations)) << kTranslations.toStdString();
     QCoreApplication::installTranslator(&own);
     // Qt's own buttons and dialogs in that language over any translation installed before.
-    if (qt.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's English file is nearly empty: its texts are written in English.
+    if (code == QLatin1String("en"))
+      QCoreApplication::installTranslator(&qtSource);
+    else if (qt.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(&qt);
   }
   void TearDown() override {
+    QCoreApplication::removeTranslator(&qtSource);
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&own);
   }
