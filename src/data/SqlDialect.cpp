@@ -85,6 +85,27 @@ QString SqlDialect::Condition(const FilterTerm& term, QVariantList& params) cons
   throw DataError(QStringLiteral("Unknown filter operation."));
 }
 
+QString SqlDialect::AddColumn(const QString& table, const ColumnDef& column) const {
+  CheckObjectName(table);
+  if (column.primaryKey || CanonicalTypeWord(column.typeWord) == QLatin1String("AUTOINCREMENT"))
+    throw DataError(QStringLiteral("A key column cannot be added to an existing table."));
+  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" ADD COLUMN ") +
+         ColumnDeclaration(column);
+}
+
+QString SqlDialect::DropColumn(const QString& table, const QString& column) const {
+  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" DROP COLUMN ") +
+         QuoteIdentifier(column);
+}
+
+QString SqlDialect::DropTable(const QString& table) const {
+  return QStringLiteral("DROP TABLE ") + QuoteIdentifier(table);
+}
+
+QString SqlDialect::DropIndex(const QString& index, const QString& table) const {
+  return QStringLiteral("DROP INDEX ") + QuoteIdentifier(table + QLatin1Char('.') + index);
+}
+
 QString SqlDialect::RenameColumn(const QString& table, const QString& from, const QString& to) const {
   CheckObjectName(to);
   return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" RENAME COLUMN ") +
@@ -414,27 +435,6 @@ QString SqliteDialect::CreateIndex(const IndexDef& index) const {
       .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
            QuoteIdentifier(index.table + QLatin1Char('.') + index.name), QuoteIdentifier(index.table),
            Quoted(*this, index.columns).join(QStringLiteral(", ")));
-}
-
-QString SqliteDialect::AddColumn(const QString& table, const ColumnDef& column) const {
-  CheckObjectName(table);
-  if (column.primaryKey || CanonicalTypeWord(column.typeWord) == QLatin1String("AUTOINCREMENT"))
-    throw DataError(QStringLiteral("A key column cannot be added to an existing table."));
-  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" ADD COLUMN ") +
-         ColumnDeclaration(column);
-}
-
-QString SqliteDialect::DropColumn(const QString& table, const QString& column) const {
-  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" DROP COLUMN ") +
-         QuoteIdentifier(column);
-}
-
-QString SqliteDialect::DropTable(const QString& table) const {
-  return QStringLiteral("DROP TABLE ") + QuoteIdentifier(table);
-}
-
-QString SqliteDialect::DropIndex(const QString& index, const QString& table) const {
-  return QStringLiteral("DROP INDEX ") + QuoteIdentifier(table + QLatin1Char('.') + index);
 }
 
 StoredType SqliteDialect::StoredTypeOf(const QString& declaredType, bool integerPrimaryKey, int* size) {

@@ -47,10 +47,13 @@ class SqlDialect {
   // Schema statements. Throw DataError for an unknown type word.
   virtual QStringList CreateTable(const QString& table, const QList<ColumnDef>& columns) const = 0;
   virtual QString CreateIndex(const IndexDef& index) const = 0;
-  virtual QString AddColumn(const QString& table, const ColumnDef& column) const = 0;
-  virtual QString DropColumn(const QString& table, const QString& column) const = 0;
-  virtual QString DropTable(const QString& table) const = 0;
-  virtual QString DropIndex(const QString& index, const QString& table) const = 0;
+  // The declaration of one column in this engine's types.
+  virtual QString ColumnDeclaration(const ColumnDef& column) const = 0;
+  // Adding a column refuses key columns; these four are the same on every engine.
+  virtual QString AddColumn(const QString& table, const ColumnDef& column) const;
+  virtual QString DropColumn(const QString& table, const QString& column) const;
+  virtual QString DropTable(const QString& table) const;
+  virtual QString DropIndex(const QString& index, const QString& table) const;
   virtual QString RenameColumn(const QString& table, const QString& from, const QString& to) const;
   virtual QString RenameTable(const QString& from, const QString& to) const;
 
@@ -142,10 +145,6 @@ class SqliteDialect : public SqlDialect {
   void PrepareConnection(QSqlDatabase& db, bool readOnly) const override;
   QStringList CreateTable(const QString& table, const QList<ColumnDef>& columns) const override;
   QString CreateIndex(const IndexDef& index) const override;
-  QString AddColumn(const QString& table, const ColumnDef& column) const override;
-  QString DropColumn(const QString& table, const QString& column) const override;
-  QString DropTable(const QString& table) const override;
-  QString DropIndex(const QString& index, const QString& table) const override;
   void WriteFileMarks(QSqlDatabase& db, qint32 applicationId, int version) const override;
   QPair<qint32, int> ReadFileMarks(const QSqlDatabase& db) const override;
   QList<ColumnInfo> ReadColumns(const QSqlDatabase& db, const QString& table) const override;
@@ -160,7 +159,7 @@ class SqliteDialect : public SqlDialect {
   SqlStatement LastKeyGiven(const QString& table, const QString& column) const override;
 
   // The declaration of one column ("\"Name\" VARCHAR(30) CHECK (...)").
-  QString ColumnDeclaration(const ColumnDef& column) const;
+  QString ColumnDeclaration(const ColumnDef& column) const override;
   // The stored type and size of a declared SQLite type.
   static StoredType StoredTypeOf(const QString& declaredType, bool integerPrimaryKey, int* size);
 };

@@ -150,27 +150,6 @@ QString PgDialect::CreateIndex(const IndexDef& index) const {
            cols.join(QStringLiteral(", ")));
 }
 
-QString PgDialect::AddColumn(const QString& table, const ColumnDef& column) const {
-  CheckObjectName(table);
-  if (column.primaryKey || CanonicalTypeWord(column.typeWord) == QLatin1String("AUTOINCREMENT"))
-    throw DataError(QStringLiteral("A key column cannot be added to an existing table."));
-  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" ADD COLUMN ") +
-         ColumnDeclaration(column);
-}
-
-QString PgDialect::DropColumn(const QString& table, const QString& column) const {
-  return QStringLiteral("ALTER TABLE ") + QuoteIdentifier(table) + QStringLiteral(" DROP COLUMN ") +
-         QuoteIdentifier(column);
-}
-
-QString PgDialect::DropTable(const QString& table) const {
-  return QStringLiteral("DROP TABLE ") + QuoteIdentifier(table);
-}
-
-QString PgDialect::DropIndex(const QString& index, const QString& table) const {
-  return QStringLiteral("DROP INDEX ") + QuoteIdentifier(table + QLatin1Char('.') + index);
-}
-
 QString PgDialect::DropEmptySchema() const {
   CheckObjectName(schema_);
   return QStringLiteral("DROP SCHEMA ") + QuoteIdentifier(schema_) + QStringLiteral(" RESTRICT");

@@ -23,10 +23,6 @@ class PgDialect : public SqlDialect {
   void PrepareConnection(QSqlDatabase& db, bool readOnly) const override;
   QStringList CreateTable(const QString& table, const QList<ColumnDef>& columns) const override;
   QString CreateIndex(const IndexDef& index) const override;
-  QString AddColumn(const QString& table, const ColumnDef& column) const override;
-  QString DropColumn(const QString& table, const QString& column) const override;
-  QString DropTable(const QString& table) const override;
-  QString DropIndex(const QString& index, const QString& table) const override;
   QStringList IntegrityProblems(const QSqlDatabase& db) const override;
   void CompactInto(const QSqlDatabase& db, const QString& targetPath) const override;
   qint64 DataVersion(const QSqlDatabase& db) const override;
@@ -48,7 +44,7 @@ class PgDialect : public SqlDialect {
   SqlStatement LastKeyGiven(const QString& table, const QString& column) const override;
 
   // The declaration of one column ("\"Name\" varchar(30)").
-  QString ColumnDeclaration(const ColumnDef& column) const;
+  QString ColumnDeclaration(const ColumnDef& column) const override;
   // The stored type and size of a type as the server names it
   // ("character varying(30)", "bigint" ...).
   static StoredType StoredTypeOf(const QString& formattedType, bool identity, int* size);
