@@ -85,6 +85,17 @@ QString SqlDialect::Condition(const FilterTerm& term, QVariantList& params) cons
   throw DataError(QStringLiteral("Unknown filter operation."));
 }
 
+QString SqlDialect::ReferencesClause(const ColumnDef& c) const {
+  if (c.referencesTable.isEmpty()) return QString();
+  CheckObjectName(c.referencesTable);
+  QString clause = QStringLiteral(" REFERENCES ") + QuoteIdentifier(c.referencesTable);
+  if (!c.referencesColumn.isEmpty()) {
+    CheckObjectName(c.referencesColumn);
+    clause += QStringLiteral("(") + QuoteIdentifier(c.referencesColumn) + QStringLiteral(")");
+  }
+  return clause;
+}
+
 QString SqlDialect::AddColumn(const QString& table, const ColumnDef& column) const {
   CheckObjectName(table);
   if (column.primaryKey || CanonicalTypeWord(column.typeWord) == QLatin1String("AUTOINCREMENT"))
@@ -404,15 +415,7 @@ QString SqliteDialect::ColumnDeclaration(const ColumnDef& c) const {
   if (c.primaryKey) decl += QStringLiteral(" PRIMARY KEY");
   if (notNull) decl += QStringLiteral(" NOT NULL");
   if (def.isValid() && !def.isNull()) decl += QStringLiteral(" DEFAULT ") + DefaultLiteral(def);
-  if (!c.referencesTable.isEmpty()) {
-    CheckObjectName(c.referencesTable);
-    decl += QStringLiteral(" REFERENCES ") + QuoteIdentifier(c.referencesTable);
-    if (!c.referencesColumn.isEmpty()) {
-      CheckObjectName(c.referencesColumn);
-      decl += QStringLiteral("(") + QuoteIdentifier(c.referencesColumn) + QStringLiteral(")");
-    }
-  }
-  return decl;
+  return decl + ReferencesClause(c);
 }
 
 QStringList SqliteDialect::CreateTable(const QString& table, const QList<ColumnDef>& columns) const {

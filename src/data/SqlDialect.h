@@ -135,6 +135,9 @@ class SqlDialect {
 
  protected:
   QString Where(const Filter& filter, QVariantList& params) const;
+  // " REFERENCES \"Table\"(\"Column\")" for a column that refers to another
+  // table, with both names checked; empty otherwise.
+  QString ReferencesClause(const ColumnDef& column) const;
 };
 
 class SqliteDialect : public SqlDialect {

@@ -112,15 +112,7 @@ QString PgDialect::ColumnDeclaration(const ColumnDef& c) const {
     }
     decl += QStringLiteral(" DEFAULT ") + DefaultLiteral(def);
   }
-  if (!c.referencesTable.isEmpty()) {
-    CheckObjectName(c.referencesTable);
-    decl += QStringLiteral(" REFERENCES ") + QuoteIdentifier(c.referencesTable);
-    if (!c.referencesColumn.isEmpty()) {
-      CheckObjectName(c.referencesColumn);
-      decl += QStringLiteral("(") + QuoteIdentifier(c.referencesColumn) + QStringLiteral(")");
-    }
-  }
-  return decl;
+  return decl + ReferencesClause(c);
 }
 
 QStringList PgDialect::CreateTable(const QString& table, const QList<ColumnDef>& columns) const {
